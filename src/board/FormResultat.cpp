@@ -1,0 +1,149 @@
+// The score sheet window and the marks it leaves on the board when it closes.
+#include "board/FormResultat.h"
+
+#include "board/Art.h"
+#include "board/FormStart.h"
+#include "platform/Fonts.h"
+#include "platform/Numbers.h"
+#include "platform/Twips.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace vx {
+
+namespace {
+
+const QColor kPaleYellow(255, 255, 192);
+
+QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
+              const QColor& colour, bool autoSize) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(font);
+    setFore(l, colour);
+    l->move(px(left), px(top));
+    if (autoSize) {
+        l->adjustSize();
+    } else {
+        l->resize(px(width), px(height));
+    }
+    return l;
+}
+
+QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
+               const QColor& fore, const QColor& back) {
+    auto* e = new QLineEdit(text, parent);
+    e->setGeometry(pxRect(left, top, width, height));
+    e->setFont(font);
+    e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    e->setReadOnly(true);
+    QPalette pal = e->palette();
+    pal.setColor(QPalette::Base, back);
+    pal.setColor(QPalette::Text, fore);
+    e->setPalette(pal);
+    return e;
+}
+
+QString wholeText(long long v) { return QString::number(v); }
+
+} // namespace
+
+FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), main_(main) {
+    setWindowTitle(QStringLiteral("Score"));
+    setWindowIcon(main.windowIcon());
+    setClientTwips(4740, 4560);
+
+    const QFont rowFont = displayFont(15.75);
+    const QFont factorFont = sansFont(9.75, true);
+    const QFont countFont = sansFont(12, true);
+    const QColor countFore(0, 0, 255), countBack(255, 192, 128), prodFore(255, 0, 0), prodBack(255, 224, 192);
+
+    Label10 = label(this, QStringLiteral("Scores"), 1485, -20, 1815, 840, displayFont(36), QColor(255, 255, 0), false);
+    Label10->setAlignment(Qt::AlignCenter);
+
+    Label1 = label(this, QStringLiteral("Hints"), 600, 1080, 855, 360, rowFont, kPaleYellow, false);
+    TextHint = box(this, QStringLiteral("0"), 1560, 1080, 495, 375, countFont, countFore, countBack);
+    Label2 = label(this, QStringLiteral("X  (-20) ="), 2280, 1200, 915, 240, factorFont, kPaleYellow, true);
+    TotHint = box(this, QStringLiteral("000"), 3360, 1080, 735, 375, countFont, prodFore, prodBack);
+
+    Label3 = label(this, QStringLiteral("Wrong"), 600, 1680, 900, 360, rowFont, kPaleYellow, true);
+    TextErreur = box(this, QStringLiteral("0"), 1560, 1680, 495, 375, countFont, countFore, countBack);
+    Label4 = label(this, QStringLiteral("X  (-20) ="), 2280, 1800, 915, 240, factorFont, kPaleYellow, true);
+    TotFaux = box(this, QStringLiteral("000"), 3360, 1680, 735, 375, countFont, prodFore, prodBack);
+
+    Label5 = label(this, QStringLiteral("Right"), 600, 2280, 705, 360, rowFont, kPaleYellow, true);
+    TextJuste = box(this, QStringLiteral("0"), 1560, 2280, 495, 375, countFont, countFore, countBack);
+    Label6 = label(this, QStringLiteral("X (+40) ="), 2280, 2400, 900, 240, factorFont, kPaleYellow, true);
+    TotJuste = box(this, QStringLiteral("000"), 3360, 2280, 735, 375, countFont, prodFore, prodBack);
+
+    Label7 = label(this, QStringLiteral("Time "), 600, 2880, 675, 360, rowFont, kPaleYellow, true);
+    TextPenality = box(this, QStringLiteral("0"), 1560, 2880, 495, 375, countFont, countFore, countBack);
+    Label8 = label(this, QStringLiteral("X (-05) ="), 2280, 3000, 855, 240, factorFont, kPaleYellow, true);
+    TotPenality = box(this, QStringLiteral("000"), 3360, 2880, 735, 375, countFont, prodFore, prodBack);
+
+    Label9 = label(this, QStringLiteral("TOTAL = "), 960, 3360, 1560, 420, displayFont(18), QColor(255, 255, 0), true);
+    FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), QColor(192, 0, 0),
+                     QColor(255, 192, 192));
+
+    QWidget* order[] = {TextHint, TotHint, TextErreur, TotFaux, TextJuste, TotJuste, TextPenality, TotPenality,
+                        FinalTotal};
+    for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+
+    // Centred across the main window, 460 twips below its middle.
+    const double left = main.leftTwips() + (main.widthTwips() - twips(width())) / 2.0;
+    const double top = main.topTwips() + (main.heightTwips() - twips(height())) / 2.0 + 460;
+    move(px(static_cast<int>(left)), px(static_cast<int>(top)));
+
+    const Counters& c = main.shared().game;
+    TextJuste->setText(QString::number(c.RightCount));
+    TextHint->setText(QString::number(c.HintCount));
+    TextErreur->setText(QString::number(c.WrongCount));
+    TextPenality->setText(QString::number(c.PenaltyMinutes));
+    auto product = [](QLineEdit* count, int factor) {
+        return static_cast<long long>(val(count->text().toStdString()) * factor);
+    };
+    const long long right = product(TextJuste, 40), hint = product(TextHint, -20), wrong = product(TextErreur, -20),
+                    penalty = product(TextPenality, -5);
+    TotJuste->setText(wholeText(right));
+    TotHint->setText(wholeText(hint));
+    TotFaux->setText(wholeText(wrong));
+    TotPenality->setText(wholeText(penalty));
+    FinalTotal->setText(wholeText(right + hint + wrong + penalty));
+    main.setPointsText(FinalTotal->text());
+}
+
+void FormResultat::setFrenchRowLabels() {
+    Label1->setText(QStringLiteral("Indices"));
+    Label3->setText(QStringLiteral("Faux"));
+    Label5->setText(QStringLiteral("Correct"));
+    Label7->setText(QStringLiteral("Temps"));
+    for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
+}
+
+void FormResultat::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const Art& art = Art::get();
+    art.woodLeft.drawStretched(p, pxRect(0, 0, 2400, 4680));
+    art.woodRight.drawStretched(p, pxRect(2400, 0, 2400, 4680));
+}
+
+void FormResultat::Form_QueryUnload() { CloseResults(); }
+
+void FormResultat::CloseResults() {
+    if (!isUnloading()) {
+        Unload(); // the close request runs the steps below once
+        return;
+    }
+    const int16_t total = cint16(val(FinalTotal->text().toStdString()));
+    main_.setEnabled(true);
+    Unload();
+    main_.Refresh();
+    markResults(main_.shared().board);
+    main_.syncBoard();
+    main_.setMenuEnabled(main_.MnuPatern, true);
+    main_.setMenuEnabled(main_.MnuOption, true);
+    main_.OfferTopTen(total);
+}
+
+} // namespace vx

@@ -1,0 +1,160 @@
+// The main window: title, flags, motif frame, board, points and clock, and every menu.
+// Its handlers carry the game's names and stay thin: the rules live in Board and Game.
+#pragma once
+
+#include "board/Game.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Services.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QTimer;
+
+namespace vx {
+
+class FormResultat;
+class FormScore;
+class FormWin;
+class FormOption;
+class FormAbout;
+class FormHelp;
+
+class FormStart : public QMainWindow {
+    Q_OBJECT
+public:
+    FormStart(Shared& shared, Services& services);
+    ~FormStart() override;
+
+    // Start-up: run once after construction.
+    void Form_Load();
+
+    Shared& shared() { return s_; }
+    Services& services() { return services_; }
+
+    // ---- what the other windows use
+    bool clockOn() const;
+    void setClockOn(bool on);      // enabling a running clock leaves it as it is
+    void RedrawBoard();            // redraw all 36 cells from the model, then repaint them
+    void Refresh();                // repaint the window at once
+    void syncBoard();              // mirror the model's cells into the cell widgets
+    void parkFocus();              // keep the keyboard focus on the French flag
+    void showMessage(const QString& text);
+    void setFrame1Enabled(bool on);
+    bool menuEnabled(QMenu* menu) const;
+    void setMenuEnabled(QMenu* menu, bool on);
+    QString pointsText() const;
+    void setPointsText(const QString& text);
+    void setTimeText(const QString& text);
+    // Outer geometry in twips, as windows placed relative to this one need it.
+    int leftTwips() const;
+    int topTwips() const;
+    int widthTwips() const;
+    int heightTwips() const;
+
+    // ---- handlers
+    void Form_KeyDown(int keyCode, int shift);
+    void Form_QueryUnload();
+    void MnuExitItem_Click();
+    void Cell_Click(int k);
+    void Cell_DragDrop(int k, int button);
+    void MnuPaternItem_Click();
+    void ComMotif_Click(int i);
+    void MnuLevelItem_Click(int level); // MnuLevel1Item_Click ... MnuLevel4Item_Click
+    void LoadLevel(int level);
+    void Timer1_Timer();
+    void MnuCheatItem_Click();
+    void Solution_Click();
+    // Top ten (files/)
+    void MnuLItem_Click(int level); // MnuL1Item_Click ... MnuL4Item_Click
+    // The last step of closing the score sheet: the top-ten check and the name window.
+    void OfferTopTen(int16_t total);
+    // Grid editor (editor/)
+    void MnuCreateItem_Click();
+    void MnuLev_Click(int level); // MnuLev1_Click ... MnuLev4_Click
+    void MnuStopItem_Click();
+    void EndEditor();
+    // Configuration (files/)
+    void ReadConfig();   // start-up: Config.Dat, StartPath, DataPath, a saved French
+    void ApplyTile();    // start-up: the saved tile into UsePat
+    void MnuSaveOptItem_Click();
+    // Languages (texts/)
+    void SetFrench();
+    void SetEnglish();
+    void French_Click();
+    void English_Click();
+    // Side windows (texts/)
+    void OpenIntroAtStartup();
+    void MnuAboutItem_Click();
+    void MnuHowItem_Click();
+
+    // ---- controls, named as the game names them
+    QLabel* Label1 = nullptr;
+    PictureBox* French = nullptr;
+    PictureBox* English = nullptr;
+    QFrame* Frame1 = nullptr;
+    std::array<GraphicButton*, 5> Motif{};
+    GraphicButton* Solution = nullptr;
+    QFrame* Frame2 = nullptr;
+    std::array<PictureBox*, kCells> Cell{};
+    std::array<GraphicButton*, 5> ComMotif{};
+    QLabel* PointS = nullptr;
+    QLabel* Temps = nullptr;
+    QTimer* Timer1 = nullptr;
+
+    // ---- menus
+    QMenu* FileMenu = nullptr;
+    QMenu* MnuNew = nullptr;
+    std::array<QAction*, 4> MnuLevelItem{};
+    QMenu* MnuScoreItem = nullptr;
+    std::array<QAction*, 4> MnuLItem{};
+    QAction* MnuExitItem = nullptr;
+    QMenu* MnuPatern = nullptr;
+    QAction* MnuCreateItem = nullptr;
+    QMenu* MnuSaveItem = nullptr;
+    std::array<QAction*, 4> MnuLev{};
+    QAction* MnuStopItem = nullptr;
+    QMenu* MnuOption = nullptr;
+    QAction* MnuPaternItem = nullptr;
+    QAction* MnuCheatItem = nullptr;
+    QAction* MnuSaveOptItem = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuHowItem = nullptr;
+    QAction* MnuAboutItem = nullptr;
+
+    // ---- side windows
+    FormSlot<FormResultat> formResultat;
+    FormSlot<FormScore> formScore;
+    FormSlot<FormWin> formWin;
+    FormSlot<FormOption> formOption;
+    FormSlot<FormAbout> formAbout;
+    FormSlot<FormHelp> formHelp;
+
+signals:
+    // The program ends: File > Exit or the close box.
+    void ended();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildControls();
+    void buildMenus();
+    QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& key, void (FormStart::*handler)());
+    template <class F>
+    QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& key, F handler);
+
+    Shared& s_;
+    Services& services_;
+    bool levelMessageOpen_ = false;
+    bool ending_ = false;
+};
+
+} // namespace vx

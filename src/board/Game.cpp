@@ -1,0 +1,100 @@
+// Rules of play: the clock, drops and hints, the reveal, scoring.
+#include "board/Game.h"
+
+#include "platform/Numbers.h"
+
+namespace vx {
+
+std::string clockText(const Counters& c) {
+    return format2(c.Hours) + ":" + format2(c.Minutes) + ":" + format2(c.Seconds);
+}
+
+void clockTick(Counters& c) {
+    c.Seconds = addSat(c.Seconds, 1);
+    if (c.Seconds == 60) {
+        c.Seconds = 0;
+        c.Minutes = addSat(c.Minutes, 1);
+        c.PenaltyMinutes = addSat(c.PenaltyMinutes, 1);
+    }
+    if (c.Minutes == 60) {
+        c.Minutes = 0;
+        c.Hours = addSat(c.Hours, 1);
+    }
+}
+
+void dropOnCell(Board& b, Counters& c, int k, int button) {
+    if (k < 0 || k >= kCells) return;
+    if (button >= 0 && button <= 3) {
+        if (b.PlayerGrid[k] == kHinted) return; // a hinted cell keeps its hidden motif
+        b.PaintMotif(k, button);
+        b.PlayerGrid[k] = static_cast<int16_t>(button);
+    } else if (button == kHintPicture) {
+        b.clearPicture(k);
+        b.cells[k].back = kHintGrey;
+        b.paint(k, b.hidden(k)); // a motif outside 0..4 paints nothing
+        b.PlayerGrid[k] = kHinted;
+        c.Score = addSat(c.Score, -20);
+        c.HintCount = addSat(c.HintCount, 1);
+    }
+}
+
+void loadHidden(Board& b, const GridRecord& grid) {
+    for (int i = 0; i < kCells; ++i) {
+        b.Tag[i] = std::to_string(grid.cells[i]);
+        b.PlayerGrid[i] = kEmpty;
+    }
+}
+
+bool reveal(Shared& s) {
+    if (s.GridLoaded != kTrue) return false;
+    Board& b = s.board;
+    for (int k = 0; k < kCells; ++k) {
+        b.PlayerGrid[k] = b.hidden(k);
+        b.paint(k, b.PlayerGrid[k]);
+    }
+    s.GridLoaded = kFalse;
+    return true;
+}
+
+void scoreBoard(Board& b, Counters& c) {
+    for (int i = 0; i < kCells; ++i) {
+        if (b.PlayerGrid[i] == kHinted) continue;
+        if (b.hidden(i) != b.PlayerGrid[i]) {
+            c.Score = addSat(c.Score, -20);
+            c.WrongCount = addSat(c.WrongCount, 1);
+            b.PlayerGrid[i] = kWrong;
+        } else {
+            c.Score = addSat(c.Score, 40);
+            c.RightCount = addSat(c.RightCount, 1);
+        }
+    }
+}
+
+ScoreSheet makeSheet(const Counters& c) {
+    ScoreSheet s{};
+    s.hints = c.HintCount;
+    s.wrong = c.WrongCount;
+    s.right = c.RightCount;
+    s.penalty = c.PenaltyMinutes;
+    s.totHint = s.hints * -20;
+    s.totWrong = s.wrong * -20;
+    s.totRight = s.right * 40;
+    s.totPenalty = s.penalty * -5;
+    s.total = s.totRight + s.totHint + s.totWrong + s.totPenalty;
+    return s;
+}
+
+void markResults(Board& b) {
+    for (int i = 0; i < kCells; ++i) {
+        if (b.PlayerGrid[i] == kHinted) continue;
+        b.paint(i, b.PlayerGrid[i] == b.hidden(i) ? b.PlayerGrid[i] : kCrossPicture);
+    }
+    for (int i = 0; i < kCells; ++i) {
+        if (b.PlayerGrid[i] != kHinted) continue;
+        b.clearPicture(i);
+        b.cells[i].back = kHintGrey;
+        b.paint(i, b.hidden(i));
+    }
+}
+
+} // namespace vx

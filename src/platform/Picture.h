@@ -1,0 +1,38 @@
+// A picture of the game: an SVG icon rendered crisp at the screen's pixel ratio, or a texture.
+#pragma once
+
+#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+
+#include <map>
+#include <memory>
+
+class QPainter;
+class QSvgRenderer;
+
+namespace vx {
+
+class Picture {
+public:
+    Picture() = default;
+    // An SVG drawn at `logical` pixels; a texture (PNG) at its own pixel size.
+    static Picture fromSvg(const QString& path, QSize logical);
+    static Picture fromImage(const QString& path);
+
+    bool isNull() const { return !d_; }
+    QSize size() const;
+    // Draws the picture unscaled (in logical pixels) with its top-left corner at `at`.
+    void draw(QPainter& painter, QPoint at) const;
+    // Draws it stretched to a rectangle.
+    void drawStretched(QPainter& painter, const QRect& rect) const;
+    QPixmap pixmap(qreal dpr = 1.0) const;
+    QImage image(qreal dpr = 1.0) const;
+
+private:
+    struct Data;
+    std::shared_ptr<Data> d_;
+};
+
+} // namespace vx
