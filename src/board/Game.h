@@ -36,6 +36,9 @@ struct Shared {
     std::string DataPath;  // ends in a separator
     std::array<GridRecord, 4> gridBuffer{};                 // one per level
     std::array<std::array<uint8_t, 22>, 4> scoreBuffer{};   // one per level
+    std::array<uint8_t, 265> configBuffer{};                 // the configuration record read at start-up
+    bool configValid = false;                                // it carried the signature
+    bool introAtStartup = true;                              // tests turn the start-up intro off
 };
 
 // Whether the language flag says English (-1) or French (anything else).

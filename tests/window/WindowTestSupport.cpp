@@ -9,6 +9,7 @@ namespace vx::test {
 Harness::Harness() {
     oldCwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
+    shared.introAtStartup = false; // the intro's own tests turn it back on
     main = std::make_unique<FormStart>(shared, services);
 }
 
