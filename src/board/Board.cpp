@@ -22,6 +22,10 @@ void Board::paint(int k, int picture) {
     painted.push_back(picture);
 }
 
+void Board::paintMotifPicture(int k, int m) {
+    if (m >= 0 && m <= kHintPicture) paint(k, m);
+}
+
 int16_t Board::hidden(int k) const { return cint16(val(Tag[k])); }
 
 void Board::reset() {
@@ -34,7 +38,7 @@ void Board::reset() {
 
 void Board::PaintMotif(int k, int m) {
     setPicture(k, usePatPicture);
-    paint(k, m);
+    paintMotifPicture(k, m);
 }
 
 void Board::RedrawBoard() {
@@ -44,7 +48,7 @@ void Board::RedrawBoard() {
             PaintMotif(k, s);
         } else if (s == kHinted) {
             clearPicture(k);
-            paint(k, hidden(k));
+            paintMotifPicture(k, hidden(k));
         } else if (s == kEmpty) {
             setPicture(k, usePatPicture);
         } else if (s == kWrong) {
@@ -68,7 +72,7 @@ void Board::ComMotif_Click(int i) {
     tilesShown = false;
     for (int k = 0; k < kCells; ++k) {
         setPicture(k, i);
-        if (PlayerGrid[k] < kEmpty) paint(k, PlayerGrid[k]);
+        if (PlayerGrid[k] < kEmpty) paintMotifPicture(k, PlayerGrid[k]);
     }
     setCurrentTile(i);
 }

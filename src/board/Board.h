@@ -52,6 +52,9 @@ struct Board {
     void clearPicture(int k);
     // Paints picture 0..5 over the cell; any other index paints nothing.
     void paint(int k, int picture);
+    // Paints the picture of motif button m (0..4); a motif index outside that, as a corrupt
+    // table or a tag of "5" would give, paints nothing.
+    void paintMotifPicture(int k, int m);
 
     // The hidden motif of cell k: its tag read as a number.
     int16_t hidden(int k) const;

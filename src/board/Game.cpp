@@ -31,7 +31,7 @@ void dropOnCell(Board& b, Counters& c, int k, int button) {
     } else if (button == kHintPicture) {
         b.clearPicture(k);
         b.cells[k].back = kHintGrey;
-        b.paint(k, b.hidden(k)); // a motif outside 0..4 paints nothing
+        b.paintMotifPicture(k, b.hidden(k));
         b.PlayerGrid[k] = kHinted;
         c.Score = addSat(c.Score, -20);
         c.HintCount = addSat(c.HintCount, 1);
@@ -50,7 +50,7 @@ bool reveal(Shared& s) {
     Board& b = s.board;
     for (int k = 0; k < kCells; ++k) {
         b.PlayerGrid[k] = b.hidden(k);
-        b.paint(k, b.PlayerGrid[k]);
+        b.paintMotifPicture(k, b.PlayerGrid[k]);
     }
     s.GridLoaded = kFalse;
     return true;
@@ -87,13 +87,16 @@ ScoreSheet makeSheet(const Counters& c) {
 void markResults(Board& b) {
     for (int i = 0; i < kCells; ++i) {
         if (b.PlayerGrid[i] == kHinted) continue;
-        b.paint(i, b.PlayerGrid[i] == b.hidden(i) ? b.PlayerGrid[i] : kCrossPicture);
+        if (b.PlayerGrid[i] == b.hidden(i))
+            b.paintMotifPicture(i, b.PlayerGrid[i]);
+        else
+            b.paint(i, kCrossPicture);
     }
     for (int i = 0; i < kCells; ++i) {
         if (b.PlayerGrid[i] != kHinted) continue;
         b.clearPicture(i);
         b.cells[i].back = kHintGrey;
-        b.paint(i, b.hidden(i));
+        b.paintMotifPicture(i, b.hidden(i));
     }
 }
 

@@ -1,0 +1,121 @@
+// The name entry window and its Save.
+#include "files/FormWin.h"
+
+#include "board/Art.h"
+#include "board/FormStart.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/Numbers.h"
+#include "platform/Twips.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+#include <limits>
+
+namespace vx {
+
+namespace {
+
+const QColor kLightYellow(255, 255, 128);
+
+QLabel* title(QWidget* parent, const QString& text, int top, double points) {
+    auto* l = new QLabel(text, parent);
+    l->setGeometry(pxRect(240, top, 4095, 495));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(displayFont(points));
+    setFore(l, kLightYellow);
+    return l;
+}
+
+// The save picture at a size that leaves room for the caption on the low button.
+const Picture& savePicture() {
+    static const Picture small = Picture::fromSvg(QStringLiteral(":/icons/save.svg"), QSize(18, 18));
+    return small.isNull() ? Art::get().save : small;
+}
+
+} // namespace
+
+FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
+    setWindowTitle(QStringLiteral("I' m So Good"));
+    setClientTwips(4575, 3195);
+    moveTwips(3705, 3840);
+
+    Label1 = title(this, QStringLiteral("Congratulation!"), 240, 18);
+    Label2 = title(this, QStringLiteral("You AreIn the Top 10"), 840, 14.25);
+
+    Frame1 = new QGroupBox(QStringLiteral(" Your Name "), this);
+    Frame1->setGeometry(pxRect(600, 1440, 3375, 975));
+    Frame1->setFont(displayFont(9.75, true));
+    setBack(Frame1, QColor(64, 64, 64));
+    setFore(Frame1, QColor(128, 255, 128));
+
+    TextName = new QLineEdit(Frame1);
+    TextName->setGeometry(pxRect(360, 360, 2655, 375));
+    TextName->setMaxLength(std::numeric_limits<int>::max());
+    TextName->setFont(sansFont(9.75, true));
+    QPalette pal = TextName->palette();
+    pal.setColor(QPalette::Base, QColor(192, 192, 192));
+    pal.setColor(QPalette::Text, QColor(0, 0, 192));
+    TextName->setPalette(pal);
+
+    Command1 = new GraphicButton(this);
+    Command1->setGeometry(pxRect(1800, 2640, 855, 375));
+    Command1->setPicture(&savePicture());
+    Command1->setText(QStringLiteral("&Save"));
+    Command1->setFont(displayFont(12));
+    Command1->setFocusPolicy(Qt::StrongFocus);
+    connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
+
+    if (main_.shared().LangEnglish == kFalse) {
+        Label1->setText(QStringLiteral("F\u00e9licitations!"));
+        Label2->setText(QStringLiteral("Vous Entrez Au Top 10"));
+        Frame1->setTitle(QStringLiteral(" Votre Nom "));
+        Command1->setText(QStringLiteral("&Sauver"));
+    }
+    show();
+    TextName->setFocus(Qt::OtherFocusReason);
+}
+
+void FormWin::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(64, 64, 0));
+    Art::get().clouds.draw(p, QPoint(0, 0));
+}
+
+void FormWin::rememberCheck(const TopTenCheck& check, int level) {
+    rankFound_ = check.rankFound();
+    checkedLevel_ = level;
+}
+
+// A rank from a check that failed, or from a game before the latest one, or a score shown
+// while a new game runs, would overwrite an entry with the wrong score.
+bool FormWin::mayWrite() const {
+    const Shared& s = main_.shared();
+    return rankFound_ && s.game.CurrentLevel == checkedLevel_ && s.ScoreRank >= 1 &&
+           s.ScoreRank <= kTopTenSize && !main_.Frame1->isEnabled();
+}
+
+void FormWin::Command1_Click() {
+    Shared& s = main_.shared();
+    const int16_t score = cint16(val(main_.pointsText().toStdString()));
+    const std::string name = TextName->text().toStdString();
+    const bool stored =
+        mayWrite() && WriteScore(s.DataPath, s.game.CurrentLevel, s.ScoreRank, score, name, s.scoreBuffer);
+    if (!stored) {
+        main_.showMessage(english(s) ? QStringLiteral("Your score could not be stored.")
+                                     : QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9."));
+    }
+    Unload();
+}
+
+void FormWin::Form_QueryUnload() {
+    RaiseWindow(this);
+    hide();
+    main_.Refresh();
+    main_.RedrawBoard();
+}
+
+} // namespace vx

@@ -1,0 +1,73 @@
+// The caption tables of both languages.
+#include "texts/Captions.h"
+
+namespace vx {
+
+namespace {
+
+bool isEnglish(int16_t langEnglish) { return langEnglish == -1; }
+
+} // namespace
+
+// "Level 2 " is built with a trailing blank and "&Vornix", "How &To Play ?" differ from what
+// SetEnglish sets: switching to English right after start changes exactly those three.
+const std::array<CaptionRow, kSwitchedItems> kMenuCaptions = {{
+    {MenuItem::FileMenu, "FileMenu", "&File", "&File", "&Fichier"},
+    {MenuItem::MnuNew, "MnuNew", "&New", "&New", "&Nouveau"},
+    {MenuItem::MnuLevel1Item, "MnuLevel1Item", "Level 1", "Level 1", "Niveau 1"},
+    {MenuItem::MnuLevel2Item, "MnuLevel2Item", "Level 2 ", "Level 2", "Niveau 2"},
+    {MenuItem::MnuLevel3Item, "MnuLevel3Item", "Level 3", "Level 3", "Niveau 3"},
+    {MenuItem::MnuLevel4Item, "MnuLevel4Item", "Level 4", "Level 4", "Niveau 4"},
+    {MenuItem::MnuL1Item, "MnuL1Item", "Level 1", "Level 1", "Niveau 1"},
+    {MenuItem::MnuL2Item, "MnuL2Item", "Level 2", "Level 2", "Niveau 2"},
+    {MenuItem::MnuL3Item, "MnuL3Item", "Level 3", "Level 3", "Niveau 3"},
+    {MenuItem::MnuL4Item, "MnuL4Item", "Level 4", "Level 4", "Niveau 4"},
+    {MenuItem::MnuExitItem, "MnuExitItem", "&Exit", "&Exit", "&Quitter"},
+    {MenuItem::MnuPatern, "MnuPatern", "&Vornix", "&Pattern", "&Motif"},
+    {MenuItem::MnuCreateItem, "MnuCreateItem", "&Create", "&Create", "&Cr\u00e9er"},
+    {MenuItem::MnuSaveItem, "MnuSaveItem", "&Save", "&Save", "&Sauver"},
+    {MenuItem::MnuLev1, "MnuLev1", "Level 1", "Level 1", "Niveau 1"},
+    {MenuItem::MnuLev2, "MnuLev2", "Level 2", "Level 2", "Niveau 2"},
+    {MenuItem::MnuLev3, "MnuLev3", "Level 3", "Level 3", "Niveau 3"},
+    {MenuItem::MnuLev4, "MnuLev4", "Level 4", "Level 4", "Niveau 4"},
+    {MenuItem::MnuStopItem, "MnuStopItem", "&Abort", "&Abort", "&Abandonner"},
+    {MenuItem::MnuPaternItem, "MnuPaternItem", "&Background", "&Background", "&Fond de Grille"},
+    {MenuItem::MnuCheatItem, "MnuCheatItem", "&I' ll Cheat", "&I' ll Cheat", "&Allez hop; je triche !"},
+    {MenuItem::MnuSaveOptItem, "MnuSaveOptItem", "&Config", "&Config", "&Configurer"},
+    {MenuItem::MnuHelp, "MnuHelp", "&Help", "&Help", "&Aide"},
+    {MenuItem::MnuHowItem, "MnuHowItem", "How &To Play ?", "&How &To Play?", "&Mais comment que je joue alors ?"},
+    {MenuItem::MnuAboutItem, "MnuAboutItem", "&About", "&About", "&A propos"},
+}};
+
+const CaptionRow& captionRow(MenuItem item) { return kMenuCaptions[static_cast<size_t>(item)]; }
+
+std::string_view menuCaption(MenuItem item, int16_t langEnglish) {
+    const CaptionRow& row = captionRow(item);
+    return isEnglish(langEnglish) ? row.english : row.french;
+}
+
+std::string_view savePrompt(int16_t langEnglish) {
+    return isEnglish(langEnglish) ? kSavePromptEnglish : kSavePromptFrench;
+}
+
+std::string_view optionSaveCaption(int16_t langEnglish) { return isEnglish(langEnglish) ? "&Save" : "&Sauver"; }
+
+std::string_view optionExitCaption(int16_t langEnglish) { return isEnglish(langEnglish) ? "&Exit" : "&Quitter"; }
+
+std::string_view pathFaultText(PathFault fault, int16_t langEnglish) {
+    const bool en = isEnglish(langEnglish);
+    switch (fault) {
+    case PathFault::TooLong:
+        return en ? "The configuration cannot be saved: the name of this data directory is too long."
+                  : "La configuration ne peut \u00eatre enregistr\u00e9e : le nom de ce r\u00e9pertoire de "
+                    "donn\u00e9es est trop long.";
+    case PathFault::NotStorable:
+        break;
+    }
+    return en ? "The configuration cannot be saved: the name of this data directory holds characters "
+                "that cannot be stored."
+              : "La configuration ne peut \u00eatre enregistr\u00e9e : le nom de ce r\u00e9pertoire de "
+                "donn\u00e9es contient des caract\u00e8res qui ne peuvent \u00eatre stock\u00e9s.";
+}
+
+} // namespace vx

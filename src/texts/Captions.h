@@ -1,0 +1,71 @@
+// The game's texts in English and French: the main window's menu captions, the save prompt,
+// and the few texts the Options window picks. Plain C++, so the tables are checked without windows.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+namespace vx {
+
+// The 25 menu items of the main window that a language switch recaptions, in menu order.
+// "&Score" and "&Option" keep their creation captions in both languages, so they are not here.
+enum class MenuItem {
+    FileMenu,
+    MnuNew,
+    MnuLevel1Item,
+    MnuLevel2Item,
+    MnuLevel3Item,
+    MnuLevel4Item,
+    MnuL1Item,
+    MnuL2Item,
+    MnuL3Item,
+    MnuL4Item,
+    MnuExitItem,
+    MnuPatern,
+    MnuCreateItem,
+    MnuSaveItem,
+    MnuLev1,
+    MnuLev2,
+    MnuLev3,
+    MnuLev4,
+    MnuStopItem,
+    MnuPaternItem,
+    MnuCheatItem,
+    MnuSaveOptItem,
+    MnuHelp,
+    MnuHowItem,
+    MnuAboutItem,
+};
+
+constexpr int kSwitchedItems = 25;
+
+// UTF-8 captions; "&" marks the access letter.
+struct CaptionRow {
+    MenuItem item;
+    std::string_view name;      // the item's name in the game's code
+    std::string_view creation;  // what the main window is built with
+    std::string_view english;   // what SetEnglish sets
+    std::string_view french;    // what SetFrench sets
+};
+
+extern const std::array<CaptionRow, kSwitchedItems> kMenuCaptions;
+
+// The caption of an item in a language (-1 English, anything else French).
+std::string_view menuCaption(MenuItem item, int16_t langEnglish);
+const CaptionRow& captionRow(MenuItem item);
+
+// The grid editor's message when a grid with empty cells is saved.
+inline constexpr std::string_view kSavePromptEnglish = "You must complete the grid in order to save it !";
+inline constexpr std::string_view kSavePromptFrench = "Vous devez compl\u00e9ter la grille avant d' enregistrer !";
+std::string_view savePrompt(int16_t langEnglish);
+
+// The Options window's two menu-bar items.
+std::string_view optionSaveCaption(int16_t langEnglish);
+std::string_view optionExitCaption(int16_t langEnglish);
+
+// Why the Options window's Save refused a data directory (see ConfigRecord.h).
+enum class PathFault { TooLong, NotStorable };
+std::string_view pathFaultText(PathFault fault, int16_t langEnglish);
+
+} // namespace vx

@@ -1,0 +1,164 @@
+// Rules of play without a window: the clock, drops and hints, the reveal, scoring, number formats.
+#include "board/Game.h"
+#include "platform/Numbers.h"
+
+#include <gtest/gtest.h>
+
+using namespace vx;
+
+namespace {
+
+GridRecord gridOf(int16_t motif) {
+    GridRecord g;
+    g.cells.fill(motif);
+    return g;
+}
+
+struct Played {
+    Shared s;
+    Played() {
+        s.board.setCurrentTile(1);
+        s.board.reset();
+        GridRecord g;
+        for (int i = 0; i < kCells; ++i) g.cells[i] = static_cast<int16_t>(i % 4);
+        loadHidden(s.board, g);
+        s.GridLoaded = kTrue;
+    }
+};
+
+} // namespace
+
+TEST(Clock, TicksFormatAndPenaltyMinutes) {
+    const struct {
+        int ticks;
+        const char* text;
+        int penalty;
+    } cases[] = {{1, "00:00:01", 0},   {59, "00:00:59", 0},    {60, "00:01:00", 1},
+                 {3599, "00:59:59", 59}, {3600, "01:00:00", 60}, {3661, "01:01:01", 61}};
+    for (const auto& c : cases) {
+        Counters k;
+        for (int i = 0; i < c.ticks; ++i) clockTick(k);
+        EXPECT_EQ(clockText(k), c.text) << c.ticks;
+        EXPECT_EQ(k.PenaltyMinutes, c.penalty) << c.ticks;
+        EXPECT_EQ(k.Score, 0);
+    }
+}
+
+TEST(Clock, HoursBeyondNinetyNineTakeMoreDigits) {
+    Counters k;
+    k.Hours = 123;
+    k.Minutes = 4;
+    k.Seconds = 5;
+    EXPECT_EQ(clockText(k), "123:04:05");
+}
+
+TEST(Drops, MotifsReplaceButNeverCoverAHint) {
+    Played p;
+    Board& b = p.s.board;
+    dropOnCell(b, p.s.game, 0, 2);
+    EXPECT_EQ(b.PlayerGrid[0], 2);
+    dropOnCell(b, p.s.game, 0, 3); // another motif replaces it
+    EXPECT_EQ(b.PlayerGrid[0], 3);
+    EXPECT_EQ(b.cells[0].painted, std::vector<int>{3});
+    dropOnCell(b, p.s.game, 1, kHintPicture);
+    dropOnCell(b, p.s.game, 1, 0);
+    EXPECT_EQ(b.PlayerGrid[1], kHinted);
+    EXPECT_EQ(b.cells[1].painted, std::vector<int>{1});
+    EXPECT_EQ(b.cells[1].tile, kNoTile);
+    EXPECT_EQ(b.cells[1].back, kHintGrey);
+}
+
+TEST(Drops, EveryHintCostsEvenOnTheSameCell) {
+    Played p;
+    dropOnCell(p.s.board, p.s.game, 4, kHintPicture);
+    dropOnCell(p.s.board, p.s.game, 4, kHintPicture);
+    EXPECT_EQ(p.s.game.Score, -40);
+    EXPECT_EQ(p.s.game.HintCount, 2);
+}
+
+TEST(Drops, ScoreStaysAtTheBottomOfItsRange) {
+    Played p;
+    p.s.game.Score = -32760;
+    dropOnCell(p.s.board, p.s.game, 4, kHintPicture);
+    EXPECT_EQ(p.s.game.Score, -32768);
+}
+
+TEST(Reveal, OnlyWithALoadedGridAndOnlyOnce) {
+    Played p;
+    dropOnCell(p.s.board, p.s.game, 7, kHintPicture);
+    ASSERT_TRUE(reveal(p.s));
+    EXPECT_EQ(p.s.GridLoaded, kFalse);
+    for (int k = 0; k < kCells; ++k) EXPECT_EQ(p.s.board.PlayerGrid[k], k % 4);
+    EXPECT_FALSE(reveal(p.s));
+    scoreBoard(p.s.board, p.s.game); // every cell right, the hint already bought still counts
+    EXPECT_EQ(p.s.game.RightCount, 36);
+    EXPECT_EQ(p.s.game.WrongCount, 0);
+    EXPECT_EQ(makeSheet(p.s.game).total, 1440 - 20);
+}
+
+TEST(Scoring, SheetExamples) {
+    const struct {
+        const char* name;
+        int right, hints, wrong, minutes;
+        long long total;
+    } cases[] = {{"all right", 36, 0, 0, 0, 1440},
+                 {"all empty", 0, 0, 36, 0, -720},
+                 {"mixed", 30, 2, 4, 3, 1065}};
+    for (const auto& c : cases) {
+        Counters k;
+        k.RightCount = static_cast<int16_t>(c.right);
+        k.HintCount = static_cast<int16_t>(c.hints);
+        k.WrongCount = static_cast<int16_t>(c.wrong);
+        k.PenaltyMinutes = static_cast<int16_t>(c.minutes);
+        EXPECT_EQ(makeSheet(k).total, c.total) << c.name;
+    }
+}
+
+TEST(Scoring, EmptyCellsAreWrongHintedCellsAreSkipped) {
+    Played p;
+    for (int k = 0; k < 30; ++k) dropOnCell(p.s.board, p.s.game, k, k % 4);
+    dropOnCell(p.s.board, p.s.game, 30, (30 + 1) % 4); // wrong motif
+    dropOnCell(p.s.board, p.s.game, 31, kHintPicture);
+    scoreBoard(p.s.board, p.s.game);
+    EXPECT_EQ(p.s.game.RightCount, 30);
+    EXPECT_EQ(p.s.game.WrongCount, 5);
+    EXPECT_EQ(p.s.board.PlayerGrid[30], kWrong);
+    EXPECT_EQ(p.s.board.PlayerGrid[35], kWrong);
+    EXPECT_EQ(p.s.board.PlayerGrid[31], kHinted);
+    EXPECT_EQ(p.s.game.Score, 30 * 40 - 5 * 20 - 20);
+
+    markResults(p.s.board);
+    EXPECT_EQ(p.s.board.cells[0].painted, std::vector<int>{0});
+    EXPECT_EQ(p.s.board.cells[30].painted, (std::vector<int>{(30 + 1) % 4, kCrossPicture}));
+    EXPECT_EQ(p.s.board.cells[35].painted, std::vector<int>{kCrossPicture});
+    EXPECT_EQ(p.s.board.cells[31].painted, std::vector<int>{31 % 4});
+    EXPECT_EQ(p.s.board.cells[31].back, kHintGrey);
+}
+
+TEST(Scoring, ACorruptHiddenMotifNeitherCrashesNorPaintsGarbage) {
+    Played p;
+    GridRecord g = gridOf(9);
+    loadHidden(p.s.board, g);
+    dropOnCell(p.s.board, p.s.game, 0, kHintPicture);
+    EXPECT_TRUE(p.s.board.cells[0].painted.empty());
+    scoreBoard(p.s.board, p.s.game);
+    markResults(p.s.board);
+    EXPECT_EQ(p.s.game.WrongCount, 35);
+    EXPECT_TRUE(p.s.board.cells[0].painted.empty());
+}
+
+TEST(Numbers, FormatsAndConversions) {
+    EXPECT_EQ(format2(3), "03");
+    EXPECT_EQ(format2(123), "123");
+    EXPECT_EQ(format5(40), "00040");
+    EXPECT_EQ(format5(-10000), "-10000");
+    EXPECT_EQ(format5(-40), "-00040");
+    EXPECT_EQ(format5(0), "00000");
+    EXPECT_DOUBLE_EQ(val("  -20 points"), -20.0);
+    EXPECT_DOUBLE_EQ(val("abc"), 0.0);
+    EXPECT_DOUBLE_EQ(val("1065"), 1065.0);
+    EXPECT_EQ(cint16(2.5), 2);
+    EXPECT_EQ(cint16(3.5), 4);
+    EXPECT_EQ(cint16(-1e9), -32768);
+    EXPECT_EQ(trim("  a b  "), "a b");
+}
