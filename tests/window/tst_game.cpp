@@ -1,0 +1,240 @@
+// A game in the main window: level start and its failure, hints, the reveal, the clock, the bulb,
+// the score sheet and the marks it leaves.
+#include "WindowTestSupport.h"
+
+#include "board/Art.h"
+#include "board/FormResultat.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
+
+// Twelve grids, the first two already played.
+void twelveGrids(Harness& h, const QString& name = QStringLiteral("Level1.dat")) {
+    std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids;
+    for (int i = 0; i < 12; ++i) grids.push_back({grid(kRows), static_cast<int16_t>(i < 2 ? 255 : 0)});
+    h.writeTable(name, grids);
+}
+
+FormResultat* sheet(Harness& h) { return h.main->formResultat.get(); }
+} // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+private slots:
+    void levelStartNamesTheGridAndStartsTheClock();
+    void missingTableShowsTheFailureAndStartsNothing();
+    void failureMessageFollowsTheLanguage();
+    void ticksWhileTheLevelMessageIsOpenAreNotCounted();
+    void clockTickShowsTheTimeAndParksTheFocus();
+    void twoHintsOnOneCellCostForty();
+    void revealNeedsALoadedGrid();
+    void revealThenBulbFindsEveryCellRight();
+    void scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed();
+    void scoreSheetRowLabelsInFrench();
+};
+
+void GameTest::levelStartNamesTheGridAndStartsTheClock() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 3 of 12")});
+    QVERIFY(m.clockOn());
+    QVERIFY(m.Frame1->isEnabled());
+    QVERIFY(!m.menuEnabled(m.MnuPatern));
+    QVERIFY(!m.menuEnabled(m.MnuOption));
+    QVERIFY(m.menuEnabled(m.FileMenu));
+    QCOMPARE(h.shared.GridLoaded, kTrue);
+    QCOMPARE(h.shared.game.CurrentLevel, 1);
+    QCOMPARE(h.shared.board.Tag[1], std::string("1"));
+    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+    const QByteArray bytes = h.read(QStringLiteral("Level1.dat"));
+    QCOMPARE(static_cast<uint8_t>(bytes[2 * 74 + 72]), uint8_t(255));
+    QCOMPARE(static_cast<uint8_t>(bytes[3 * 74 + 72]), uint8_t(0));
+}
+
+void GameTest::missingTableShowsTheFailureAndStartsNothing() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[2]->trigger();
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Program unable to find the data file.")});
+    QVERIFY(QFile::exists(h.path(QStringLiteral("Level3.dat"))));
+    QCOMPARE(QFileInfo(h.path(QStringLiteral("Level3.dat"))).size(), 0);
+    QVERIFY(m.menuEnabled(m.MnuPatern));
+    QVERIFY(m.menuEnabled(m.MnuOption));
+    QVERIFY(!m.Frame1->isEnabled());
+    QVERIFY(!m.clockOn());
+    QCOMPARE(h.shared.game.CurrentLevel, 3);
+    QCOMPARE(h.shared.GridLoaded, kFalse);
+}
+
+void GameTest::failureMessageFollowsTheLanguage() {
+    Harness h;
+    h.start();
+    h.shared.LangEnglish = kFalse;
+    h.main->LoadLevel(4);
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Le programme ne peut trouver le fichier de donn\u00e9es.")});
+}
+
+void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    for (int i = 0; i < 5; ++i) m.Timer1_Timer();
+    h.messages.whileOpen = [&](const QString&) { m.Timer1_Timer(); };
+    m.MnuLevelItem[0]->trigger(); // abandons the game under way
+    QCOMPARE(h.shared.game.Seconds, 0);
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 4 of 12"));
+}
+
+void GameTest::clockTickShowsTheTimeAndParksTheFocus() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.MnuLevelItem[0]->trigger();
+    m.PointS->setFocus();
+    for (int i = 0; i < 61; ++i) m.Timer1_Timer();
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:01:01"));
+    QCOMPARE(h.shared.game.PenaltyMinutes, 1);
+    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
+}
+
+void GameTest::twoHintsOnOneCellCostForty() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    m.Cell_DragDrop(8, kHintPicture);
+    QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
+    m.Cell_DragDrop(8, kHintPicture);
+    QCOMPARE(m.PointS->text(), QStringLiteral("-40"));
+    QCOMPARE(h.shared.game.HintCount, 2);
+    QCOMPARE(m.Cell[8]->content().picture, static_cast<const Picture*>(nullptr));
+    QCOMPARE(m.Cell[8]->content().back, QColor(192, 192, 192));
+    QCOMPARE(m.Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kRows)[8])});
+    m.Cell_Click(8); // a hinted cell stays
+    QCOMPARE(h.shared.board.PlayerGrid[8], kHinted);
+}
+
+void GameTest::revealNeedsALoadedGrid() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuCheatItem->trigger();
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral("No Grid Loaded !!")});
+    m.MnuLevelItem[0]->trigger();
+    // During a game the Option menu is greyed out, yet its shortcut still reveals.
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.shared.GridLoaded, kFalse);
+    QCOMPARE(m.Cell[1]->content().painted, QVector<const Picture*>{Art::get().overlay(1)});
+    m.MnuCheatItem->trigger();
+    QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
+}
+
+void GameTest::revealThenBulbFindsEveryCellRight() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    m.Cell_DragDrop(0, kHintPicture);
+    m.MnuCheatItem_Click();
+    QTest::mouseClick(m.Solution, Qt::LeftButton);
+    QVERIFY(!m.clockOn());
+    QVERIFY(!m.isEnabled());
+    QVERIFY(sheet(h));
+    QCOMPARE(sheet(h)->TextJuste->text(), QStringLiteral("36"));
+    QCOMPARE(sheet(h)->TextHint->text(), QStringLiteral("1"));
+    QCOMPARE(sheet(h)->FinalTotal->text(), QStringLiteral("1420"));
+    QCOMPARE(m.PointS->text(), QStringLiteral("1420"));
+}
+
+void GameTest::scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    const auto hidden = grid(kRows);
+    for (int k = 0; k < 30; ++k) m.Cell_DragDrop(k, hidden[k]);
+    m.Cell_DragDrop(30, (hidden[30] + 1) % 4); // wrong
+    m.Cell_DragDrop(31, kHintPicture);
+    m.Cell_DragDrop(32, kHintPicture);
+    for (int i = 0; i < 180; ++i) m.Timer1_Timer();
+    m.Solution_Click();
+    FormResultat* s = sheet(h);
+    QVERIFY(s);
+    QCOMPARE(s->windowTitle(), QStringLiteral("Score"));
+    const struct {
+        QLineEdit* box;
+        const char* text;
+    } boxes[] = {{s->TextJuste, "30"},  {s->TotJuste, "1200"},  {s->TextHint, "2"},      {s->TotHint, "-40"},
+                 {s->TextErreur, "4"},  {s->TotFaux, "-80"},    {s->TextPenality, "3"}, {s->TotPenality, "-15"},
+                 {s->FinalTotal, "1065"}};
+    for (const auto& b : boxes) {
+        QCOMPARE(b.box->text(), QString::fromLatin1(b.text));
+        QVERIFY(b.box->isReadOnly());
+    }
+    QCOMPARE(s->Label1->text(), QStringLiteral("Hints"));
+    QCOMPARE(m.PointS->text(), QStringLiteral("1065"));
+    QVERIFY(!m.Frame1->isEnabled());
+
+    s->close();
+    QVERIFY(!m.formResultat.loaded());
+    QVERIFY(m.isEnabled());
+    QVERIFY(m.menuEnabled(m.MnuPatern));
+    QVERIFY(m.menuEnabled(m.MnuOption));
+    QCOMPARE(m.PointS->text(), QStringLiteral("1065"));
+    const Art& art = Art::get();
+    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{art.overlay(hidden[0])});
+    QCOMPARE(m.Cell[30]->content().painted.last(), art.overlay(kCrossPicture));
+    QCOMPARE(m.Cell[35]->content().painted, QVector<const Picture*>{art.overlay(kCrossPicture)});
+    QCOMPARE(m.Cell[31]->content().back, QColor(192, 192, 192));
+    QCOMPARE(m.Cell[31]->content().painted, QVector<const Picture*>{art.overlay(hidden[31])});
+    // The next game's sheet starts from that game's counts only.
+    m.MnuLevelItem[0]->trigger();
+    m.Solution_Click();
+    QCOMPARE(sheet(h)->TextErreur->text(), QStringLiteral("36"));
+    QCOMPARE(sheet(h)->FinalTotal->text(), QStringLiteral("-720"));
+    sheet(h)->close();
+}
+
+void GameTest::scoreSheetRowLabelsInFrench() {
+    Harness h;
+    twelveGrids(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    h.shared.LangEnglish = kFalse;
+    m.Solution_Click();
+    FormResultat* s = sheet(h);
+    QCOMPARE(s->Label1->text(), QStringLiteral("Indices"));
+    QCOMPARE(s->Label3->text(), QStringLiteral("Faux"));
+    QCOMPARE(s->Label5->text(), QStringLiteral("Correct"));
+    QCOMPARE(s->Label7->text(), QStringLiteral("Temps"));
+    QCOMPARE(s->Label9->text(), QStringLiteral("TOTAL = "));
+    s->close();
+}
+
+QTEST_MAIN(GameTest)
+#include "tst_game.moc"

@@ -1,0 +1,249 @@
+// The main window: menus, places, the board's clicks and drops, tiles, Escape, exit.
+#include "WindowTestSupport.h"
+
+#include "board/Art.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace vx;
+using namespace vx::test;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menusHaveTheirCaptionsShortcutsAndStates();
+    void controlsSitAtTheirPlaces();
+    void startUpLeavesTheBoardTiledAndTheFrameDisabled();
+    void clickClearsACellAndParksTheFocus();
+    void droppedMotifPaintsTheCell();
+    void backgroundTilesShowAndRetileTheBoard();
+    void escapeHidesTheTilesOtherKeysDoNothing();
+    void exitAndCloseBoxEndTheProgram();
+    void disabledWindowIgnoresShortcuts();
+};
+
+void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    struct Row {
+        QString caption;
+        QString actual;
+        QKeySequence key;
+        QKeySequence actualKey;
+        bool enabled;
+        bool actualEnabled;
+    };
+    auto item = [](QAction* a, const char* caption, QKeySequence key, bool enabled) {
+        return Row{caption, a->text(), key, a->shortcut(), enabled, a->isEnabled()};
+    };
+    auto menu = [&](QMenu* mn, const char* caption, bool enabled) {
+        return Row{caption, mn->title(), {}, {}, enabled, m.menuEnabled(mn)};
+    };
+    const Row rows[] = {
+        menu(m.FileMenu, "&File", true),
+        menu(m.MnuNew, "&New", true),
+        item(m.MnuLevelItem[0], "Level 1", QKeySequence(Qt::Key_F1), true),
+        item(m.MnuLevelItem[1], "Level 2 ", QKeySequence(Qt::Key_F2), true),
+        item(m.MnuLevelItem[2], "Level 3", QKeySequence(Qt::Key_F3), true),
+        item(m.MnuLevelItem[3], "Level 4", QKeySequence(Qt::Key_F4), true),
+        menu(m.MnuScoreItem, "&Score", true),
+        item(m.MnuLItem[0], "Level 1", {}, true),
+        item(m.MnuLItem[3], "Level 4", {}, true),
+        item(m.MnuExitItem, "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E), true),
+        menu(m.MnuPatern, "&Vornix", true),
+        item(m.MnuCreateItem, "&Create", QKeySequence(Qt::CTRL | Qt::Key_C), true),
+        menu(m.MnuSaveItem, "&Save", false),
+        item(m.MnuLev[0], "Level 1", QKeySequence(Qt::CTRL | Qt::Key_F1), true),
+        item(m.MnuLev[3], "Level 4", QKeySequence(Qt::CTRL | Qt::Key_F4), true),
+        item(m.MnuStopItem, "&Abort", QKeySequence(Qt::CTRL | Qt::Key_A), false),
+        menu(m.MnuOption, "&Option", true),
+        item(m.MnuPaternItem, "&Background", QKeySequence(Qt::CTRL | Qt::Key_B), true),
+        item(m.MnuCheatItem, "&I' ll Cheat", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), true),
+        item(m.MnuSaveOptItem, "&Config", QKeySequence(Qt::SHIFT | Qt::Key_F9), true),
+        menu(m.MnuHelp, "&Help", true),
+        item(m.MnuHowItem, "How &To Play ?", QKeySequence(Qt::Key_F6), true),
+        item(m.MnuAboutItem, "&About", QKeySequence(Qt::Key_F7), true),
+    };
+    for (const Row& r : rows) {
+        QCOMPARE(r.actual, r.caption);
+        QCOMPARE(r.actualKey, r.key);
+        QVERIFY2(r.actualEnabled == r.enabled, qPrintable(r.caption));
+    }
+    // Top-level order of the menu bar.
+    const auto bar = m.menuBar()->actions();
+    QCOMPARE(bar.size(), 4);
+    QCOMPARE(bar[1]->text(), QStringLiteral("&Vornix"));
+    QCOMPARE(m.windowTitle(), QStringLiteral("Vornix"));
+}
+
+void MainWindowTest::controlsSitAtTheirPlaces() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    QCOMPARE(m.centralWidget()->size(), QSize(377, 475));
+    QCOMPARE(m.Frame1->geometry(), QRect(32, 72, 313, 65));
+    QCOMPARE(m.Frame2->geometry(), QRect(64, 152, 255, 265));
+    QCOMPARE(m.Motif[0]->geometry(), QRect(8, 16, 41, 41));
+    QCOMPARE(m.Motif[4]->geometry(), QRect(216, 16, 41, 41));
+    QCOMPARE(m.Solution->geometry(), QRect(264, 16, 41, 41));
+    QCOMPARE(m.Cell[0]->geometry(), QRect(8, 16, 41, 41));
+    QCOMPARE(m.Cell[7]->geometry(), QRect(48, 56, 41, 41));
+    QCOMPARE(m.Cell[35]->geometry(), QRect(208, 216, 41, 41));
+    QCOMPARE(m.ComMotif[3]->geometry(), QRect(328, 224, 41, 41));
+    QCOMPARE(m.PointS->geometry(), QRect(72, 432, 105, 25));
+    QCOMPARE(m.Temps->geometry(), QRect(208, 432, 105, 25));
+    QCOMPARE(m.French->geometry(), QRect(40, 48, 26, 20));
+    QCOMPARE(m.English->geometry(), QRect(312, 48, 27, 20));
+    QCOMPARE(m.Motif[1]->toolTip(), QStringLiteral(" Drag me into the grid"));
+    QCOMPARE(m.Motif[4]->toolTip(), QStringLiteral(" Hint cost 20 points!"));
+    QCOMPARE(m.French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));
+    QCOMPARE(m.Timer1->interval(), 1000);
+}
+
+void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(m.isVisible());
+    QVERIFY(m.Frame2->isVisible());
+    QVERIFY(!m.Frame1->isEnabled());
+    QVERIFY(!m.clockOn());
+    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    const Picture* tile1 = Art::get().tilePicture(1);
+    QVERIFY(tile1);
+    for (auto* c : m.Cell) {
+        QCOMPARE(c->content().picture, tile1);
+        QVERIFY(c->content().painted.isEmpty());
+    }
+    QCOMPARE(h.shared.DataPath, h.shared.StartPath);
+    QVERIFY(h.shared.StartPath.ends_with('/'));
+    QCOMPARE(h.shared.LangEnglish, kTrue);
+    QVERIFY(h.messages.texts.isEmpty());
+}
+
+void MainWindowTest::clickClearsACellAndParksTheFocus() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.setFrame1Enabled(true);
+    m.Cell_DragDrop(3, 1);
+    QCOMPARE(m.Cell[3]->content().painted.size(), 1);
+    m.Motif[0]->setFocus();
+    QTest::mouseClick(m.Cell[3], Qt::LeftButton);
+    QCOMPARE(h.shared.board.PlayerGrid[3], kEmpty);
+    QVERIFY(m.Cell[3]->content().painted.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
+}
+
+void MainWindowTest::droppedMotifPaintsTheCell() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    m.setFrame1Enabled(true);
+    PictureBox* cell = m.Cell[14];
+    std::unique_ptr<QMimeData> mime(makeButtonMime(2));
+    const QPointF at(20, 20);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent drop(at, Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &drop);
+    QVERIFY(drop.isAccepted());
+    QCoreApplication::processEvents(); // the drop's work is queued after the drag
+    QCOMPARE(h.shared.board.PlayerGrid[14], 2);
+    QCOMPARE(cell->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
+
+    // Data that is not a game button is refused.
+    QMimeData other;
+    other.setText(QStringLiteral("2"));
+    QDragEnterEvent foreign(at.toPoint(), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(m.Cell[15], &foreign);
+    QVERIFY(!foreign.isAccepted());
+}
+
+void MainWindowTest::backgroundTilesShowAndRetileTheBoard() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    m.MnuPaternItem->trigger();
+    m.MnuPaternItem->trigger(); // twice: still shown
+    for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
+    QTest::mouseClick(m.ComMotif[2], Qt::LeftButton);
+    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    QCOMPARE(h.shared.board.usePatTag, std::string("2"));
+    for (auto* c : m.Cell) QCOMPARE(c->content().picture, Art::get().tilePicture(2));
+    // The cells really show other pixels.
+    const QImage before = m.Cell[0]->grab().toImage();
+    m.MnuPaternItem->trigger();
+    QTest::mouseClick(m.ComMotif[4], Qt::LeftButton);
+    QVERIFY(m.Cell[0]->grab().toImage() != before);
+}
+
+void MainWindowTest::escapeHidesTheTilesOtherKeysDoNothing() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.MnuPaternItem->trigger();
+    QTest::keyClick(&m, Qt::Key_X);
+    QTest::keyClick(&m, Qt::Key_Return);
+    for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
+    QTest::keyClick(m.French, Qt::Key_Escape, Qt::ShiftModifier);
+    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    QTest::keyClick(&m, Qt::Key_Escape); // with the tiles hidden: nothing happens
+    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+}
+
+void MainWindowTest::exitAndCloseBoxEndTheProgram() {
+    {
+        Harness h;
+        h.start();
+        QSignalSpy ended(h.main.get(), &FormStart::ended);
+        int code = -1;
+        QTimer::singleShot(0, h.main.get(), [&] { h.main->MnuExitItem->trigger(); });
+        code = QCoreApplication::exec();
+        QCOMPARE(code, 0);
+        QCOMPARE(ended.count(), 1);
+    }
+    {
+        Harness h;
+        h.start();
+        QSignalSpy ended(h.main.get(), &FormStart::ended);
+        QTimer::singleShot(0, h.main.get(), [&] { h.main->close(); });
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(ended.count(), 1);
+    }
+}
+
+void MainWindowTest::disabledWindowIgnoresShortcuts() {
+    Harness h;
+    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.setEnabled(false);
+    QTest::keyClick(&m, Qt::Key_F1);
+    QTest::keyClick(&m, Qt::Key_B, Qt::ControlModifier);
+    QVERIFY(h.messages.texts.isEmpty());
+    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    m.setEnabled(true);
+    m.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(&m, Qt::Key_F1);
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 1 of 1")});
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "tst_mainwindow.moc"
