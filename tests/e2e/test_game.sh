@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# A whole game with real input: F1, the message dismissed with Return, real drags of motifs and
+# a hint, the bulb, the score sheet closed; then the table's bytes and the marked board.
+source "$(dirname "$0")/lib.sh" "$1" "$2"
+start_x
+
+# Level1.dat: one grid, rows alternating skull and atom (motifs 0 and 1), unplayed.
+python3 - "$WORK/Level1.dat" <<'PY'
+import struct, sys
+cells = [(r % 2) for r in range(6) for c in range(6)]
+open(sys.argv[1], "wb").write(struct.pack("<37h", *cells, 0))
+PY
+
+start_game
+main_layout
+wait_intro_done
+key_to "$MAIN" F1
+box=$(wait_window Vornix 50 >/dev/null; xdotool search --onlyvisible --name '^Vornix$' | grep -v "^$MAIN\$" | head -n1)
+[ -n "$box" ] || fail "no level message"
+key_to "$box" Return
+sleep 0.3
+python3 - "$WORK/Level1.dat" <<'PY' || fail "record 1 is not marked played"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 74 and struct.unpack_from("<h", data, 72)[0] == 255, data[72:]
+PY
+
+# Row 0 right (skulls), cell 6 right (atom), cell 7 wrong (mask), a hint on cell 13.
+for k in 0 1 2 3 4 5; do drag_to_cell 0 "$k"; done
+drag_to_cell 1 6
+drag_to_cell 2 7
+drag_to_cell 4 13
+shot played >/dev/null
+click_at "$(button_x 5)" "$(button_y 5)"
+sheet=$(wait_window Score 50) || fail "no score sheet"
+shot sheet >/dev/null
+close_window "$sheet"
+wait_gone Score 30 || fail "the score sheet did not close"
+sleep 0.3
+final=$(shot final)
+
+# Right cells show their motif over the tile; wrong cells the cross on light grey;
+# the hinted cell its motif on grey.
+# A cross: the red middle of the X on a square that is light grey along its top edge.
+grey_cross() {
+  local r g b
+  read -r r g b <<<"$(pixel_mean "$final" $(( $(cell_x "$1") - 2 )) $(( $(cell_y "$1") - 15 )) 3)"
+  [ "$r" -ge 170 ] && [ "$g" -ge 170 ] && [ "$b" -ge 170 ] || return 1
+  read -r r g b <<<"$(pixel_mean "$final" $(( $(cell_x "$1") - 3 )) $(( $(cell_y "$1") - 3 )) 2)"
+  [ "$r" -ge 150 ] && [ "$g" -le 100 ]
+}
+for k in 7 8 20 35; do grey_cross "$k" || fail "cell $k shows no cross"; done
+for k in 0 5 6; do grey_cross "$k" && fail "right cell $k shows a cross"; done
+read -r r g b <<<"$(pixel_mean "$final" $(( $(cell_x 13) + 16 )) $(( $(cell_y 13) + 16 )) 3)"
+[ "$r" -ge 180 ] && [ "$g" -ge 180 ] || fail "hinted cell 13 is not on grey: $r $g $b"
+key_to "$MAIN" ctrl+e
+wait_exit 3 || fail "exit status $?"
+echo "PASS"
