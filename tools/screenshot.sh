@@ -34,6 +34,10 @@ sheet=$(wait_window Score 50)
 sleep 0.3
 import -window root -crop "${WW}x$((WH + 30))+$WX+$((WY - 25))" "$out/score.png" 2>/dev/null || true
 close_window "$sheet"
+win=$(wait_window "I' m So Good" 30 || true)
+sleep 0.3
+[ -n "$win" ] && import -window root -crop "${WW}x$((WH + 30))+$WX+$((WY - 25))" "$out/topten.png" 2>/dev/null
+[ -n "$win" ] && close_window "$win"
 sleep 0.5
 import -window "$MAIN" "$out/scored.png"
 key_to "$MAIN" ctrl+e

@@ -36,6 +36,10 @@ sheet=$(wait_window Score 50) || fail "no score sheet"
 shot sheet >/dev/null
 close_window "$sheet"
 wait_gone Score 30 || fail "the score sheet did not close"
+# An empty top ten takes any total: the name window opens; close it without a name.
+win=$(wait_window "I' m So Good" 30) || fail "no name window for a first score"
+close_window "$win"
+wait_gone "I' m So Good" 30 || fail "the name window did not close"
 sleep 0.3
 final=$(shot final)
 

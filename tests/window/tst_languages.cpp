@@ -1,0 +1,174 @@
+// The main window in English and French: the start-up language, the flags and what they change.
+#include "WindowTestSupport.h"
+
+#include "files/ConfigRecord.h"
+#include "texts/Captions.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace vx;
+using vx::test::Harness;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void writeConfig(Harness& h, const std::string& signature, int16_t tile, const std::string& path, int16_t lang) {
+    ConfigRecord r{signature, tile, path, lang};
+    ConfigBytes b{};
+    r.encode(b.data());
+    QFile f(h.path(QStringLiteral("Config.Dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+}
+
+void walk(const QList<QAction*>& actions, QStringList& out, bool details) {
+    for (QAction* a : actions) {
+        QString line = a->isSeparator() ? QStringLiteral("-") : a->text();
+        if (details)
+            line += QStringLiteral(" | %1 | %2").arg(a->isEnabled()).arg(a->shortcut().toString());
+        out << line;
+        if (a->menu()) walk(a->menu()->actions(), out, details);
+    }
+}
+
+// Every item of the menu bar, depth first in menu order: its caption, and with details its
+// enabled state and shortcut.
+QStringList menus(FormStart& w, bool details = false) {
+    QStringList out;
+    walk(w.menuBar()->actions(), out, details);
+    return out;
+}
+
+// What the menu bar reads when the 25 switched items show one column of the caption table.
+QStringList expectedMenus(std::string_view CaptionRow::*column) {
+    QStringList out;
+    for (const CaptionRow& row : kMenuCaptions) {
+        out << q(row.*column);
+        switch (row.item) {
+        case MenuItem::MnuLevel4Item: out << QStringLiteral("&Score"); break;
+        case MenuItem::MnuL4Item:
+        case MenuItem::MnuLev4:
+        case MenuItem::MnuCheatItem:
+        case MenuItem::MnuHowItem: out << QStringLiteral("-"); break;
+        case MenuItem::MnuStopItem: out << QStringLiteral("&Option"); break;
+        default: break;
+        }
+    }
+    return out;
+}
+
+const char* kPromptEnglish = "You must complete the grid in order to save it !";
+const char* kPromptFrench = "Vous devez compl\u00e9ter la grille avant d' enregistrer !";
+
+} // namespace
+
+class TestLanguages : public QObject {
+    Q_OBJECT
+private slots:
+    void startWithoutRecordKeepsTheCreationCaptions() {
+        Harness h;
+        h.start();
+        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::creation));
+        QCOMPARE(h.shared.LangEnglish, int16_t(-1));
+        QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
+    }
+
+    void frenchRecordStartsInFrench() {
+        Harness h;
+        writeConfig(h, "QWENDO", 1, "/data//", 0);
+        h.start();
+        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
+        QCOMPARE(h.shared.LangEnglish, int16_t(0));
+        QCOMPARE(h.shared.SavePrompt, std::string(kPromptFrench));
+        QCOMPARE(h.main->windowTitle(), QStringLiteral("Vornix"));
+    }
+
+    void otherRecordsStartInEnglish_data() {
+        QTest::addColumn<QString>("signature");
+        QTest::addColumn<int>("language");
+        QTest::newRow("English") << "QWENDO" << -1;
+        QTest::newRow("language 1") << "QWENDO" << 1;
+        QTest::newRow("language 7") << "QWENDO" << 7;
+        QTest::newRow("lower-case signature, French") << "qwendo" << 0;
+        QTest::newRow("no signature, French") << "      " << 0;
+    }
+    void otherRecordsStartInEnglish() {
+        QFETCH(QString, signature);
+        QFETCH(int, language);
+        Harness h;
+        writeConfig(h, signature.toStdString(), 1, "/data//", static_cast<int16_t>(language));
+        h.start();
+        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::creation));
+        QCOMPARE(h.shared.LangEnglish, int16_t(-1));
+        QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
+    }
+
+    void frenchFlagTwiceIsFrenchFlagOnce() {
+        Harness h;
+        h.start();
+        QTest::mouseClick(h.main->French, Qt::LeftButton);
+        const QStringList once = menus(*h.main, true);
+        QCOMPARE(h.shared.LangEnglish, int16_t(0));
+        QCOMPARE(h.shared.SavePrompt, std::string(kPromptFrench));
+        QTest::mouseClick(h.main->French, Qt::LeftButton);
+        QCOMPARE(menus(*h.main, true), once);
+        QCOMPARE(h.shared.LangEnglish, int16_t(0));
+        QCOMPARE(h.shared.SavePrompt, std::string(kPromptFrench));
+        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
+    }
+
+    void englishFlagRightAfterStartChangesThreeCaptions() {
+        Harness h;
+        h.start();
+        const QStringList before = menus(*h.main, true);
+        QTest::mouseClick(h.main->English, Qt::LeftButton);
+        const QStringList after = menus(*h.main, true);
+        QCOMPARE(after.size(), before.size());
+        QStringList changed;
+        for (int i = 0; i < before.size(); ++i)
+            if (before[i] != after[i]) changed << before[i].section(QStringLiteral(" | "), 0, 0) + " -> " +
+                                                     after[i].section(QStringLiteral(" | "), 0, 0);
+        QCOMPARE(changed, (QStringList{QStringLiteral("Level 2  -> Level 2"), QStringLiteral("&Vornix -> &Pattern"),
+                                       QStringLiteral("How &To Play ? -> &How &To Play?")}));
+        QCOMPARE(h.shared.LangEnglish, int16_t(-1));
+    }
+
+    void switchingBackAndForthChangesOnlyTheCaptions() {
+        Harness h;
+        h.start();
+        h.main->setClockOn(true);
+        h.main->setPointsText(QStringLiteral("120"));
+        const QStringList englishState = [&] {
+            h.main->SetEnglish();
+            return menus(*h.main, true);
+        }();
+        h.main->SetFrench();
+        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
+        h.main->SetEnglish();
+        QCOMPARE(menus(*h.main, true), englishState);
+        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::english));
+        QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
+        QVERIFY(h.main->clockOn());
+        QCOMPARE(h.main->pointsText(), QStringLiteral("120"));
+        QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));
+    }
+
+    void levelFailureMessageFollowsTheFlag() {
+        Harness h;
+        h.start();
+        h.main->SetFrench();
+        h.main->MnuLevelItem_Click(3); // no Level3.dat in the data directory
+        QCOMPARE(h.messages.texts.last(), QStringLiteral("Le programme ne peut trouver le fichier de donn\u00e9es."));
+        QTest::mouseClick(h.main->English, Qt::LeftButton);
+        h.main->MnuLevelItem_Click(3);
+        QCOMPARE(h.messages.texts.last(), QStringLiteral("Program unable to find the data file."));
+    }
+};
+
+QTEST_MAIN(TestLanguages)
+#include "tst_languages.moc"

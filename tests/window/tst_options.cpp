@@ -1,0 +1,320 @@
+// The configuration at start-up and the Options window: choosing the data directory and saving.
+#include "WindowTestSupport.h"
+
+#include "board/Art.h"
+#include "files/ConfigRecord.h"
+#include "files/FormOption.h"
+#include "platform/Numbers.h"
+#include "texts/Captions.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QStorageInfo>
+#include <QTest>
+
+using namespace vx;
+using vx::test::Harness;
+
+namespace {
+
+QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+void writeConfig(Harness& h, int16_t tile, const std::string& path, int16_t lang) {
+    ConfigBytes b{};
+    ConfigRecord{"QWENDO", tile, path, lang}.encode(b.data());
+    QFile f(h.path(QStringLiteral("Config.Dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+}
+
+ConfigRecord savedConfig(const Harness& h) {
+    const QByteArray bytes = h.read(QStringLiteral("Config.Dat"));
+    ConfigBytes b{};
+    std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), kConfigRecordSize), b.begin());
+    return ConfigRecord::decode(b.data());
+}
+
+FormOption* openOptions(Harness& h) {
+    h.main->MnuSaveOptItem_Click();
+    return h.main->formOption.get();
+}
+
+std::string cwd() { return QDir::currentPath().toStdString(); }
+
+// Opens a line of the directory list the way the player does, with a double-click.
+bool doubleClickDir(FormOption& w, const QString& path) {
+    for (int i = 0; i < w.Dir1->count(); ++i) {
+        QListWidgetItem* item = w.Dir1->item(i);
+        if (DirList::pathOf(item) != path) continue;
+        w.Dir1->scrollToItem(item);
+        const QPoint at = w.Dir1->visualItemRect(item).center();
+        // what the system sends for a double-click: press, release, double-click, release
+        QTest::mousePress(w.Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w.Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(w.Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(w.Dir1->viewport(), Qt::LeftButton, {}, at);
+        return true;
+    }
+    return false;
+}
+
+// A second run of the game in the same start directory.
+struct NextStart {
+    explicit NextStart(Harness& h) : main(shared, h.services) {
+        shared.introAtStartup = false;
+        main.Form_Load();
+    }
+    Shared shared;
+    FormStart main;
+};
+
+} // namespace
+
+class TestOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void firstStartCreatesAnEmptyRecordAndUsesTheDefaults() {
+        Harness h;
+        h.start();
+        QVERIFY(QFile::exists(h.path(QStringLiteral("Config.Dat"))));
+        QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
+        QCOMPARE(h.shared.StartPath, cwd() + "/");
+        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QCOMPARE(h.shared.board.usePatTag, std::string("1"));
+        QCOMPARE(h.main->Cell[0]->content().picture, Art::get().tilePicture(1));
+    }
+
+    void savedRecordGivesTheDataDirectoryTrimmed() {
+        Harness h;
+        writeConfig(h, 3, "   /srv/vornix data//  ", -1);
+        h.start();
+        QCOMPARE(h.shared.DataPath, std::string("/srv/vornix data//"));
+        QCOMPARE(h.shared.StartPath, cwd() + "/");
+        QCOMPARE(h.shared.board.usePatTag, std::string("3"));
+    }
+
+    void tileOutOfRangeLeavesCellsWithoutATile() {
+        Harness h;
+        writeConfig(h, 9, "/data//", -1);
+        h.start();
+        QCOMPARE(h.shared.board.usePatTag, std::string("9"));
+        for (int k = 0; k < kCells; ++k) QVERIFY2(h.main->Cell[k]->content().picture == nullptr, qPrintable(QString::number(k)));
+        // and a save keeps that number
+        FormOption* w = openOptions(h);
+        QVERIFY(w);
+        w->MnuSave_Click();
+        QCOMPARE(savedConfig(h).tile, int16_t(9));
+    }
+
+    void openingDisablesTheMainWindowAndStartsAtTheCurrentDirectory() {
+        Harness h;
+        writeConfig(h, 1, "/somewhere/else//", -1);
+        h.start();
+        h.main->setClockOn(true);
+        FormOption* w = openOptions(h);
+        QVERIFY(w);
+        QVERIFY(!h.main->isEnabled());
+        QVERIFY(w->isVisible());
+        QVERIFY(w->isEnabled());
+        QCOMPARE(w->windowTitle(), QStringLiteral("Options"));
+        QCOMPARE(w->MnuSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(w->MnuExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(w->Text1->text().toStdString(), cwd());
+        QCOMPARE(w->Dir1->path().toStdString(), cwd());
+        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QVERIFY2(h.main->clockOn(), "the Options window leaves the clock alone");
+    }
+
+    void exitKeepsTheCurrentDirectoryAndWritesNothing() {
+        Harness h;
+        writeConfig(h, 1, "/somewhere/else//", -1);
+        h.start();
+        const QByteArray before = h.read(QStringLiteral("Config.Dat"));
+        openOptions(h)->MnuExit->trigger();
+        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(h.main->isEnabled());
+        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QCOMPARE(h.read(QStringLiteral("Config.Dat")), before);
+    }
+
+    void titleBarClosesLikeExit() {
+        Harness h;
+        h.start();
+        FormOption* w = openOptions(h);
+        w->close();
+        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(h.main->isEnabled());
+        QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
+        // it opens again afresh
+        QVERIFY(openOptions(h) != nullptr);
+        QVERIFY(!h.main->isEnabled());
+    }
+
+    void frenchWindowHasFrenchMenus() {
+        Harness h;
+        writeConfig(h, 1, "/data//", 0);
+        h.start();
+        FormOption* w = openOptions(h);
+        QCOMPARE(w->MnuSave->text(), QStringLiteral("&Sauver"));
+        QCOMPARE(w->MnuExit->text(), QStringLiteral("&Quitter"));
+        QCOMPARE(w->windowTitle(), QStringLiteral("Options"));
+    }
+
+    void chosenDirectoryIsSavedAndUsedByTheNextStart() {
+        Harness h;
+        QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("tables")));
+        h.writeTable(QStringLiteral("tables/Level1.dat"), {{test::grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
+        h.start();
+        FormOption* w = openOptions(h);
+        const QString tables = QDir::currentPath() + QStringLiteral("/tables");
+        QVERIFY(doubleClickDir(*w, tables));
+        QCOMPARE(w->Dir1->path(), tables);
+        QCOMPARE(w->Text1->text(), tables);
+        QCOMPARE(h.shared.DataPath, tables.toStdString() + "/");
+
+        w->MnuSave->trigger();
+        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(h.main->isEnabled());
+        QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), kConfigRecordSize);
+        const ConfigRecord saved = savedConfig(h);
+        QVERIFY(saved.valid());
+        QCOMPARE(trim(saved.dataPath), tables.toStdString() + "//");
+        QCOMPARE(saved.tile, int16_t(1));
+        QCOMPARE(saved.language, int16_t(-1));
+
+        NextStart next(h);
+        QCOMPARE(next.shared.DataPath, tables.toStdString() + "//");
+        next.main.MnuLevelItem_Click(1);
+        QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
+    }
+
+    void saveStoresTheTileAndLanguageInForce() {
+        Harness h;
+        h.start();
+        h.main->ComMotif_Click(3);
+        h.main->SetFrench();
+        openOptions(h)->MnuSave_Click();
+        const ConfigRecord saved = savedConfig(h);
+        QCOMPARE(saved.tile, int16_t(3));
+        QCOMPARE(saved.language, int16_t(0));
+        QCOMPARE(trim(saved.dataPath), cwd() + "//");
+
+        NextStart next(h);
+        QCOMPARE(next.shared.LangEnglish, int16_t(0));
+        QCOMPARE(next.shared.board.usePatTag, std::string("3"));
+        QCOMPARE(next.main.Cell[7]->content().picture, Art::get().tilePicture(3));
+    }
+
+    void pathThatCannotBeStoredIsRefusedWithAMessage_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<int>("fault");
+        const QString longName(240, QLatin1Char('d'));
+        QTest::newRow("too long") << longName << -1 << int(PathFault::TooLong);
+        QTest::newRow("too long, French") << longName << 0 << int(PathFault::TooLong);
+        QTest::newRow("letters outside the code page") << QStringLiteral("\u0142\u00f3d\u017a") << -1
+                                                       << int(PathFault::NotStorable);
+    }
+    void pathThatCannotBeStoredIsRefusedWithAMessage() {
+        QFETCH(QString, name);
+        QFETCH(int, language);
+        QFETCH(int, fault);
+        Harness h;
+        QVERIFY(QDir(h.dir.path()).mkpath(name));
+        h.start();
+        if (language == 0) h.main->SetFrench();
+        FormOption* w = openOptions(h);
+        const QString target = QDir::currentPath() + "/" + name;
+        QVERIFY(w->Dir1->setPath(target));
+        QCOMPARE(h.shared.DataPath, target.toStdString() + "/");
+
+        w->MnuSave_Click();
+        QCOMPARE(h.messages.texts, QStringList{q(pathFaultText(static_cast<PathFault>(fault), int16_t(language)))});
+        QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
+        QVERIFY(h.main->formOption.loaded());
+        QVERIFY(!h.main->isEnabled());
+        QCOMPARE(h.shared.DataPath, target.toStdString() + "/");
+    }
+
+    void saveThatCannotWriteStaysOpenSilently() {
+        Harness h;
+        QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Config.Dat"))); // not a file that can be written
+        h.start();
+        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        FormOption* w = openOptions(h);
+        w->MnuSave_Click();
+        QVERIFY(h.messages.texts.isEmpty());
+        QVERIFY(h.main->formOption.loaded());
+        QVERIFY(!h.main->isEnabled());
+        w->MnuExit_Click();
+        QVERIFY(h.main->isEnabled());
+    }
+
+    void driveListStartsOnTheCurrentVolume() {
+        Harness h;
+        h.start();
+        FormOption* w = openOptions(h);
+        QVERIFY(w->Drive1->count() >= 1);
+        QCOMPARE(w->Drive1->itemData(0).toString(), QStringLiteral("/"));
+        QCOMPARE(w->Drive1->currentData().toString(), QStorageInfo(QDir::currentPath()).rootPath());
+    }
+
+    void choosingADriveMovesTheDirectoryList() {
+        Harness h;
+        h.start();
+        FormOption* w = openOptions(h);
+        const QString here = QDir::currentPath();
+        const bool hereOnRoot = QStorageInfo(here).rootPath() == QStringLiteral("/");
+        if (hereOnRoot) {
+            // move away first, so that choosing the root volume has something to undo
+            QVERIFY(w->Dir1->setPath(QStringLiteral("/")));
+            w->Drive1->setCurrentIndex(-1);
+        }
+        w->Drive1->setCurrentIndex(0); // "/"
+        const QString expected = hereOnRoot ? here : QStringLiteral("/");
+        QCOMPARE(w->Dir1->path(), expected);
+        QCOMPARE(w->Text1->text(), expected);
+        QCOMPARE(h.shared.DataPath, expected.toStdString() + "/");
+    }
+
+    void driveThatCannotBeReadLeavesTheListsAlone() {
+        Harness h;
+        h.start();
+        FormOption* w = openOptions(h);
+        const int before = w->Drive1->currentIndex();
+        const QString missing = QStringLiteral("/no-such-volume-%1").arg(QCoreApplication::applicationPid());
+        w->Drive1->addItem(missing, missing);
+        w->Drive1->setCurrentIndex(w->Drive1->count() - 1);
+        QCOMPARE(w->Drive1->currentIndex(), before);
+        QCOMPARE(w->Dir1->path().toStdString(), cwd());
+        QCOMPARE(w->Text1->text().toStdString(), cwd());
+        QCOMPARE(h.shared.DataPath, cwd() + "/");
+    }
+
+    void directoryListShowsThePathThenItsDirectories() {
+        Harness h;
+        QDir(h.dir.path()).mkdir(QStringLiteral("beta"));
+        QDir(h.dir.path()).mkdir(QStringLiteral("Alpha"));
+        QFile(h.path(QStringLiteral("file.txt"))).open(QIODevice::WriteOnly);
+        h.start();
+        FormOption* w = openOptions(h);
+        QStringList paths;
+        for (int i = 0; i < w->Dir1->count(); ++i) paths << DirList::pathOf(w->Dir1->item(i));
+        const QString here = QDir::currentPath();
+        QCOMPARE(paths.first(), QStringLiteral("/"));
+        QCOMPARE(paths.mid(paths.indexOf(here)), (QStringList{here, here + "/Alpha", here + "/beta"}));
+        QCOMPARE(DirList::pathOf(w->Dir1->currentItem()), here);
+        // opening the parent line goes up
+        const QString parent = QFileInfo(here).absolutePath();
+        QVERIFY(doubleClickDir(*w, parent));
+        QCOMPARE(w->Text1->text(), parent);
+        QVERIFY(!w->Dir1->setPath(here + "/file.txt"));
+        QCOMPARE(w->Dir1->path(), parent);
+    }
+};
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"
