@@ -33,6 +33,9 @@ FormScore::FormScore(FormStart& main) : Form(&main, toolWindowFlags()), main_(ma
     List1 = new QListWidget(Frame1);
     List1->setGeometry(pxRect(240, 360, 2175, 2460));
     List1->setSortingEnabled(false);
+    // Ten lines fit exactly; a long name is cut at the edge and read whole in the line's tip.
+    List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    List1->setTextElideMode(Qt::ElideRight);
     List1->setFont(sansFont(9.75, true));
     setBack(List1, QColor(224, 224, 224));
     setFore(List1, QColor(0, 128, 0));
@@ -42,6 +45,11 @@ FormScore::FormScore(FormStart& main) : Form(&main, toolWindowFlags()), main_(ma
         main_.setClockOn(false);
         TimerWasOn = -1;
     }
+}
+
+void FormScore::addLine(const QString& line) {
+    auto* item = new QListWidgetItem(line, List1);
+    item->setToolTip(line.trimmed());
 }
 
 void FormScore::paintEvent(QPaintEvent*) {

@@ -18,6 +18,8 @@ class FormScore : public Form {
 public:
     explicit FormScore(FormStart& main); // its Form_Load
     void CloseScores();
+    // Appends a line to List1.
+    void addLine(const QString& line);
 
     QLabel* Label1 = nullptr;
     QFrame* Frame1 = nullptr;

@@ -8,6 +8,7 @@
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
 
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,8 +33,20 @@ QLabel* title(QWidget* parent, const QString& text, int top, double points) {
 
 // The save picture at a size that leaves room for the caption on the low button.
 const Picture& savePicture() {
-    static const Picture small = Picture::fromSvg(QStringLiteral(":/icons/save.svg"), QSize(18, 18));
+    static const Picture small = Picture::fromSvg(QStringLiteral(":/icons/save.svg"), QSize(16, 16));
     return small.isNull() ? Art::get().save : small;
+}
+
+// The caption keeps its face but gives up size until it fits beside the picture on the
+// narrow button ("Sauver" is wider than the button leaves room for at 12 points).
+void fitCaption(GraphicButton* button) {
+    const int room = button->width() - (button->picture() ? button->picture()->size().width() : 0) - 10;
+    QString caption = button->text();
+    caption.remove(QLatin1Char('&'));
+    QFont f = button->font();
+    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(caption) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    button->setFont(f);
 }
 
 } // namespace
@@ -75,6 +88,7 @@ FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) 
         Frame1->setTitle(QStringLiteral(" Votre Nom "));
         Command1->setText(QStringLiteral("&Sauver"));
     }
+    fitCaption(Command1);
     show();
     TextName->setFocus(Qt::OtherFocusReason);
 }

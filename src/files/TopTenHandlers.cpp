@@ -4,8 +4,6 @@
 #include "files/FormWin.h"
 #include "files/ScoreTable.h"
 
-#include <QListWidget>
-
 #include <type_traits>
 
 namespace vx {
@@ -18,8 +16,9 @@ void FormStart::MnuLItem_Click(int level) {
     FormScore& list = formScore.use([this] { return new FormScore(*this); });
     RaiseWindow(&list);
     list.show();
+    list.activateWindow();
     for (const std::string& line : ShowScores(s_.DataPath, level, s_.scoreBuffer))
-        list.List1->addItem(QString::fromStdString(line));
+        list.addLine(QString::fromStdString(line));
 }
 
 void FormStart::OfferTopTen(int16_t total) {
@@ -32,6 +31,7 @@ void FormStart::OfferTopTen(int16_t total) {
     win.rememberCheck(check, level);
     RaiseWindow(&win);
     win.show();
+    win.activateWindow(); // the name is typed at once, without a click first
 }
 
 } // namespace vx

@@ -1,0 +1,267 @@
+// Score tables: the record layout, the top-ten check, the write of an entry and the list lines.
+#include "TempDir.h"
+
+#include "files/ScoreTable.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace vx {
+namespace {
+
+using test::TempDir;
+
+const std::string kBlanks20(20, ' ');
+
+std::vector<uint8_t> tableBytes(const std::vector<ScoreRecord>& entries) {
+    std::vector<uint8_t> bytes(entries.size() * kScoreRecordSize);
+    for (size_t i = 0; i < entries.size(); ++i) entries[i].encode(bytes.data() + i * kScoreRecordSize);
+    return bytes;
+}
+
+std::vector<ScoreRecord> tableEntries(const std::vector<uint8_t>& bytes) {
+    std::vector<ScoreRecord> out;
+    for (size_t at = 0; at + kScoreRecordSize <= bytes.size(); at += kScoreRecordSize)
+        out.push_back(ScoreRecord::decode(bytes.data() + at));
+    return out;
+}
+
+std::vector<int16_t> scoresOf(const std::vector<uint8_t>& bytes) {
+    std::vector<int16_t> out;
+    for (const ScoreRecord& r : tableEntries(bytes)) out.push_back(r.score);
+    return out;
+}
+
+std::string nameBytes(const ScoreRecord& r) { return std::string(r.name.begin(), r.name.end()); }
+
+// Scores 300, 200, 100 and seven blank entries.
+std::vector<ScoreRecord> threeEntries() {
+    std::vector<ScoreRecord> t(10, ScoreRecord::blank());
+    t[0] = ScoreRecord::entry(300, "Ann");
+    t[1] = ScoreRecord::entry(200, "Bob");
+    t[2] = ScoreRecord::entry(100, "Cy");
+    return t;
+}
+
+TEST(ScoreRecordTest, LayoutIsScoreThenTwentyNameBytes) {
+    uint8_t raw[kScoreRecordSize];
+    ScoreRecord::blank().encode(raw);
+    EXPECT_EQ(raw[0], 0xF0); // -10000 little-endian
+    EXPECT_EQ(raw[1], 0xD8);
+    EXPECT_EQ(std::string(raw + 2, raw + 22), kBlanks20);
+
+    ScoreRecord::entry(40, "Zoe").encode(raw);
+    EXPECT_EQ(raw[0], 40);
+    EXPECT_EQ(raw[1], 0);
+    EXPECT_EQ(std::string(raw + 2, raw + 22), "Zoe" + std::string(17, ' '));
+}
+
+struct NameCase {
+    const char* what;
+    std::string typed;
+    std::string stored; // the 20 bytes of the field, Windows-1252
+};
+
+class StoredName : public ::testing::TestWithParam<NameCase> {};
+
+TEST_P(StoredName, IsCutOrPaddedToTwentySingleByteCharacters) {
+    const NameCase& c = GetParam();
+    const ScoreRecord r = ScoreRecord::entry(1, c.typed);
+    EXPECT_EQ(nameBytes(r), c.stored);
+    uint8_t raw[kScoreRecordSize];
+    r.encode(raw);
+    EXPECT_EQ(nameBytes(ScoreRecord::decode(raw)), c.stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, StoredName,
+    ::testing::Values(
+        NameCase{"short", "Ann", "Ann" + std::string(17, ' ')},
+        NameCase{"twentyFive", "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRST"},
+        NameCase{"empty", "", kBlanks20},
+        NameCase{"blanksKept", "  Al  ", "  Al" + std::string(16, ' ')},
+        NameCase{"accent", "Ren\u00e9e", "Ren\xe9" "e" + std::string(15, ' ')},
+        NameCase{"notInCodePage", "Micha\u0142", "Micha?" + std::string(14, ' ')},
+        NameCase{"euroIsOneByte", "\u20ac5", "\x80" "5" + std::string(18, ' ')},
+        // The cut counts the converted single bytes, not the UTF-8 bytes typed.
+        NameCase{"cutAfterConversion", std::string(18, 'a') + "\u00e9\u00e9x", std::string(18, 'a') + "\xe9\xe9"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ScoreRecordTest, LineShowsScoreAsFiveDigitsThenTheWholeName) {
+    EXPECT_EQ(ScoreRecord::entry(40, "Ann").line(), "00040   Ann" + std::string(17, ' '));
+    EXPECT_EQ(ScoreRecord::blank().line(), "-10000   " + kBlanks20);
+    EXPECT_EQ(ScoreRecord::entry(-5, "").line(), "-00005   " + kBlanks20);
+    EXPECT_EQ(ScoreRecord::entry(1, "Ren\u00e9e").line(), "00001   Ren\u00e9e" + std::string(15, ' '));
+    EXPECT_EQ(ScoreRecord{}.line(), "00000   " + kBlanks20); // a record past the end: all zeros
+}
+
+TEST(ScoreTableTest, FileNamesKeepTheirCase) {
+    EXPECT_EQ(scoreFileName(1), "Pts1.Dat");
+    EXPECT_EQ(scoreFileName(4), "Pts4.Dat");
+    EXPECT_EQ(scoreFileName(0), "");
+    EXPECT_EQ(scoreFileName(5), "");
+}
+
+// ---- the check
+
+struct CheckCase {
+    const char* what;
+    int16_t total;
+    int16_t answer;
+};
+
+class CheckAgainstThreeEntries : public ::testing::TestWithParam<CheckCase> {
+protected:
+    TempDir dir;
+    ScoreBuffers buffers{};
+};
+
+TEST_P(CheckAgainstThreeEntries, FindsTheFirstEntryStrictlyBeaten) {
+    const CheckCase& c = GetParam();
+    dir.write("Pts3.Dat", tableBytes(threeEntries()));
+    int16_t rank = 9;
+    const TopTenCheck check = CheckTopTen(dir.path(), 3, c.total, buffers, rank);
+    EXPECT_EQ(check.answer, c.answer);
+    EXPECT_FALSE(check.failed);
+    EXPECT_EQ(rank, c.answer == 0 ? 9 : c.answer); // no rank found leaves it as it was
+    EXPECT_EQ(dir.read("Pts3.Dat"), tableBytes(threeEntries())); // the check writes nothing here
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, CheckAgainstThreeEntries,
+                         ::testing::Values(CheckCase{"aboveAll", 301, 1}, CheckCase{"between", 250, 2},
+                                           CheckCase{"equalToFirst", 300, 2}, CheckCase{"equalToThird", 100, 4},
+                                           CheckCase{"justAboveBlank", -9999, 4},
+                                           CheckCase{"equalToBlank", -10000, 0},
+                                           CheckCase{"lowest", -32768, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
+TEST(ScoreTableTest, FirstCheckFillsAMissingTableWithTenBlanks) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    int16_t rank = 0;
+    const TopTenCheck check = CheckTopTen(dir.path(), 2, 120, buffers, rank);
+    EXPECT_EQ(check.answer, 1);
+    EXPECT_TRUE(check.rankFound());
+    EXPECT_EQ(rank, 1);
+    EXPECT_EQ(dir.read("Pts2.Dat"), tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::blank())));
+    EXPECT_FALSE(dir.exists("Pts1.Dat"));
+    EXPECT_EQ(buffers[0], ScoreBuffer{}); // only level 2's buffer was used
+}
+
+TEST(ScoreTableTest, RecordCountRoundsHalfToEvenAndShortTablesReadZerosPastTheEnd) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    int16_t rank = 0;
+
+    // 11 bytes are half a record: they count 0, so the ten blanks are written over them.
+    dir.write("Pts1.Dat", std::vector<uint8_t>(11, 0x7F));
+    EXPECT_EQ(CheckTopTen(dir.path(), 1, 5, buffers, rank).answer, 1);
+    EXPECT_EQ(dir.read("Pts1.Dat"), tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::blank())));
+
+    // 12 bytes count one record: nothing is written, and record 2 reads as score 0.
+    std::vector<uint8_t> twelve = tableBytes({ScoreRecord::entry(300, "Ann")});
+    twelve.resize(12);
+    dir.write("Pts4.Dat", twelve);
+    EXPECT_EQ(CheckTopTen(dir.path(), 4, 5, buffers, rank).answer, 2);
+    EXPECT_EQ(rank, 2);
+    EXPECT_EQ(dir.read("Pts4.Dat"), twelve);
+}
+
+TEST(ScoreTableTest, AFailedCheckAnswersOneAndKeepsTheRank) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    int16_t rank = 7;
+
+    TopTenCheck check = CheckTopTen(dir.path() + "missing/", 1, 50, buffers, rank);
+    EXPECT_EQ(check.answer, 1);
+    EXPECT_TRUE(check.failed);
+    EXPECT_FALSE(check.rankFound());
+    EXPECT_EQ(rank, 7);
+
+    // A directory under the table's name cannot be opened as a table either.
+    std::filesystem::create_directory(dir.file("Pts2.Dat"));
+    check = CheckTopTen(dir.path(), 2, 50, buffers, rank);
+    EXPECT_TRUE(check.failed);
+    EXPECT_EQ(rank, 7);
+}
+
+TEST(ScoreTableTest, NoLevelMeansNoCheckAndNoFile) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    for (int level : {0, 5, -1}) {
+        int16_t rank = 3;
+        const TopTenCheck check = CheckTopTen(dir.path(), level, 999, buffers, rank);
+        EXPECT_EQ(check.answer, 0) << level;
+        EXPECT_FALSE(check.failed) << level;
+        EXPECT_EQ(rank, 3) << level;
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
+}
+
+// ---- the write
+
+TEST(ScoreTableTest, WriteOverwritesTheEntryAtItsRankWithoutMovingTheOthers) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    dir.write("Pts3.Dat", tableBytes(threeEntries()));
+    int16_t rank = 0;
+    ASSERT_EQ(CheckTopTen(dir.path(), 3, 250, buffers, rank).answer, 2);
+    ASSERT_TRUE(WriteScore(dir.path(), 3, rank, 250, "Dee", buffers));
+
+    const std::vector<uint8_t> after = dir.read("Pts3.Dat");
+    ASSERT_EQ(after.size(), 220u);
+    const std::vector<int16_t> scores = scoresOf(after);
+    EXPECT_EQ(std::vector<int16_t>(scores.begin(), scores.begin() + 4), (std::vector<int16_t>{300, 250, 100, -10000}));
+    EXPECT_EQ(nameBytes(tableEntries(after)[1]), "Dee" + std::string(17, ' '));
+}
+
+TEST(ScoreTableTest, WriteStoresOnlyRanksOneToTenOfARealLevel) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    const std::vector<uint8_t> table = tableBytes(threeEntries());
+    dir.write("Pts1.Dat", table);
+    for (int badRank : {0, -1, 11, 32767}) {
+        EXPECT_FALSE(WriteScore(dir.path(), 1, badRank, 500, "X", buffers)) << badRank;
+        EXPECT_EQ(dir.read("Pts1.Dat"), table) << badRank;
+    }
+    for (int badLevel : {0, 5}) EXPECT_FALSE(WriteScore(dir.path(), badLevel, 1, 500, "X", buffers));
+    EXPECT_FALSE(WriteScore(dir.path() + "missing/", 1, 1, 500, "X", buffers));
+    EXPECT_EQ(dir.read("Pts1.Dat"), table);
+}
+
+TEST(ScoreTableTest, FirstGameOfALevelShowsTheNewEntryOverNineBlanks) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    int16_t rank = 0;
+    ASSERT_EQ(CheckTopTen(dir.path(), 2, 120, buffers, rank).answer, 1);
+    ASSERT_TRUE(WriteScore(dir.path(), 2, rank, 120, "Eve", buffers));
+
+    std::vector<std::string> expected(10, "-10000   " + kBlanks20);
+    expected[0] = "00120   Eve" + std::string(17, ' ');
+    EXPECT_EQ(ShowScores(dir.path(), 2, buffers), expected);
+}
+
+// ---- the list
+
+TEST(ScoreTableTest, ListOfALevelWithoutTableShowsZerosAndLeavesAnEmptyFile) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    EXPECT_EQ(ShowScores(dir.path(), 4, buffers), std::vector<std::string>(10, "00000   " + kBlanks20));
+    ASSERT_TRUE(dir.exists("Pts4.Dat"));
+    EXPECT_TRUE(dir.read("Pts4.Dat").empty());
+}
+
+TEST(ScoreTableTest, ListIsEmptyWhenTheTableCannotBeOpenedOrTheLevelIsNone) {
+    TempDir dir;
+    ScoreBuffers buffers{};
+    EXPECT_TRUE(ShowScores(dir.path() + "missing/", 1, buffers).empty());
+    EXPECT_TRUE(ShowScores(dir.path(), 0, buffers).empty());
+    EXPECT_TRUE(ShowScores(dir.path(), 5, buffers).empty());
+    EXPECT_FALSE(dir.exists("Pts0.Dat"));
+}
+
+} // namespace
+} // namespace vx

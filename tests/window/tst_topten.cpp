@@ -1,0 +1,315 @@
+// The top ten: the name window after a game, its Save, and the list window of a level.
+#include "WindowTestSupport.h"
+
+#include "files/FormScore.h"
+#include "files/FormWin.h"
+#include "files/ScoreTable.h"
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QTest>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+const QString kNotStored = QStringLiteral("Your score could not be stored.");
+
+QByteArray tableBytes(const std::vector<ScoreRecord>& entries) {
+    QByteArray bytes;
+    for (const ScoreRecord& r : entries) {
+        uint8_t raw[kScoreRecordSize];
+        r.encode(raw);
+        bytes.append(reinterpret_cast<const char*>(raw), kScoreRecordSize);
+    }
+    return bytes;
+}
+
+QByteArray blankTable() { return tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::blank())); }
+
+// Scores 300, 200, 100 and seven blank entries.
+QByteArray threeEntries() {
+    std::vector<ScoreRecord> t(10, ScoreRecord::blank());
+    t[0] = ScoreRecord::entry(300, "Ann");
+    t[1] = ScoreRecord::entry(200, "Bob");
+    t[2] = ScoreRecord::entry(100, "Cy");
+    return tableBytes(t);
+}
+
+ScoreRecord entryAt(const QByteArray& table, int rank) {
+    return ScoreRecord::decode(reinterpret_cast<const uint8_t*>(table.constData()) + (rank - 1) * kScoreRecordSize);
+}
+
+// A started main window whose data directory is the test's directory, after a game of `level`.
+struct TopTen : Harness {
+    explicit TopTen(int level = 1) {
+        start();
+        shared.DataPath = dir.path().toStdString() + "/";
+        shared.game.CurrentLevel = static_cast<int16_t>(level);
+    }
+    void writeScores(const QString& name, const QByteArray& bytes) {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    // The end of a game: the sheet leaves the total in PointS and offers it to the top ten.
+    FormWin* finishGame(int16_t total) {
+        main->setPointsText(QString::number(total));
+        main->OfferTopTen(total);
+        return main->formWin.get();
+    }
+};
+
+} // namespace
+
+class TopTenTest : public QObject {
+    Q_OBJECT
+private slots:
+    void windowsHaveTheirCaptionsPlacesAndTexts();
+    void frenchTextsOfTheNameWindow();
+    void nameWindowOpensOnlyWhenTheCheckAnswers_data();
+    void nameWindowOpensOnlyWhenTheCheckAnswers();
+    void saveWritesThePointsShownAtTheRankFound();
+    void titleBarCloseWritesNothingAndRedrawsTheBoard();
+    void saveThatCannotStoreTellsThePlayer_data();
+    void saveThatCannotStoreTellsThePlayer();
+    void listWindowPausesTheClockWhileOpen_data();
+    void listWindowPausesTheClockWhileOpen();
+    void listShowsTheTenEntriesAndStartsEmptyEachTime();
+};
+
+void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
+    TopTen h;
+    h.main->MnuLItem_Click(1);
+    FormScore* list = h.main->formScore.get();
+    QVERIFY(list);
+    QCOMPARE(list->windowTitle(), QStringLiteral("Scores"));
+    QCOMPARE(list->size(), pxSize(3135, 4035));
+    QCOMPARE(list->pos(), pxPoint(4440, 3555));
+    QVERIFY(list->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(list->Label1->text(), QStringLiteral("Top 10"));
+    QCOMPARE(list->List1->geometry(), pxRect(240, 360, 2175, 2460));
+    QVERIFY(!list->List1->isSortingEnabled());
+    list->close();
+
+    FormWin* win = h.finishGame(50);
+    QVERIFY(win);
+    QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
+    QCOMPARE(win->size(), pxSize(4575, 3195));
+    QCOMPARE(win->pos(), pxPoint(3705, 3840));
+    QVERIFY(win->windowFlags().testFlag(Qt::Tool));
+    QCOMPARE(win->Label1->text(), QStringLiteral("Congratulation!"));
+    QCOMPARE(win->Label2->text(), QStringLiteral("You AreIn the Top 10"));
+    QCOMPARE(win->Frame1->title(), QStringLiteral(" Your Name "));
+    QCOMPARE(win->Command1->text(), QStringLiteral("&Save"));
+    QVERIFY(win->Command1->picture());
+    QVERIFY(win->TextName->text().isEmpty());
+    QVERIFY(win->TextName->maxLength() > 32767); // no length limit of its own
+    QVERIFY(h.main->isEnabled());                 // the name window leaves the main window usable
+}
+
+void TopTenTest::frenchTextsOfTheNameWindow() {
+    TopTen h;
+    h.shared.LangEnglish = kFalse;
+    FormWin* win = h.finishGame(50);
+    QVERIFY(win);
+    QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
+    QCOMPARE(win->Label1->text(), QStringLiteral("F\u00e9licitations!"));
+    QCOMPARE(win->Label2->text(), QStringLiteral("Vous Entrez Au Top 10"));
+    QCOMPARE(win->Frame1->title(), QStringLiteral(" Votre Nom "));
+    QCOMPARE(win->Command1->text(), QStringLiteral("&Sauver"));
+    // The longer caption still fits beside the picture, clear of the button's bevel.
+    const int room = win->Command1->width() - win->Command1->picture()->size().width() - 8;
+    QVERIFY(QFontMetrics(win->Command1->font()).horizontalAdvance(QStringLiteral("Sauver")) <= room);
+}
+
+void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers_data() {
+    QTest::addColumn<int>("level");
+    QTest::addColumn<QByteArray>("table");
+    QTest::addColumn<bool>("missingDirectory");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("rank");
+
+    QTest::newRow("first game of a level") << 2 << QByteArray() << false << 120 << true << 1;
+    QTest::newRow("beats the second entry") << 1 << threeEntries() << false << 250 << true << 2;
+    QTest::newRow("equals the first entry") << 1 << threeEntries() << false << 300 << true << 2;
+    QTest::newRow("beats no entry") << 1 << threeEntries() << false << -10000 << false << 0;
+    QTest::newRow("no level played") << 0 << QByteArray() << false << 500 << false << 0;
+    QTest::newRow("table cannot be opened") << 1 << QByteArray() << true << -10000 << true << 0;
+}
+
+void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
+    QFETCH(int, level);
+    QFETCH(QByteArray, table);
+    QFETCH(bool, missingDirectory);
+    QFETCH(int, total);
+    QFETCH(bool, opens);
+    QFETCH(int, rank);
+
+    TopTen h(level);
+    if (!table.isEmpty()) h.writeScores(QStringLiteral("Pts%1.Dat").arg(level), table);
+    if (missingDirectory) h.shared.DataPath = h.path(QStringLiteral("missing/")).toStdString();
+    h.shared.ScoreRank = 0;
+
+    FormWin* win = h.finishGame(static_cast<int16_t>(total));
+    QCOMPARE(win != nullptr, opens);
+    if (win) QVERIFY(win->isVisible());
+    QCOMPARE(int(h.shared.ScoreRank), rank);
+}
+
+void TopTenTest::saveWritesThePointsShownAtTheRankFound() {
+    TopTen h(3);
+    h.writeScores(QStringLiteral("Pts3.Dat"), threeEntries());
+    FormWin* win = h.finishGame(250);
+    QVERIFY(win);
+    QCOMPARE(int(h.shared.ScoreRank), 2);
+
+    // Save reads the score from the points label as it is now, decimals rounded half to even.
+    h.main->setPointsText(QStringLiteral("254.5"));
+    win->TextName->setText(QStringLiteral("Ren\u00e9e Fairweather-Longname"));
+    QTest::mouseClick(win->Command1, Qt::LeftButton);
+
+    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(h.messages.texts.isEmpty());
+    const QByteArray after = h.read(QStringLiteral("Pts3.Dat"));
+    QCOMPARE(after.size(), 220);
+    QCOMPARE(int(entryAt(after, 1).score), 300);
+    QCOMPARE(int(entryAt(after, 2).score), 254);
+    QCOMPARE(QString::fromStdString(entryAt(after, 2).nameText()), QStringLiteral("Ren\u00e9e Fairweather-Lo"));
+    QCOMPARE(int(entryAt(after, 3).score), 100);
+    QCOMPARE(after.mid(3 * kScoreRecordSize), threeEntries().mid(3 * kScoreRecordSize));
+}
+
+void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {
+    TopTen h(2);
+    FormWin* win = h.finishGame(120);
+    QVERIFY(win);
+    QCOMPARE(h.read(QStringLiteral("Pts2.Dat")), blankTable());
+
+    // A motif in the player grid that the cell does not show yet: the close's redraw paints it.
+    h.shared.board.PlayerGrid[0] = 2;
+    QVERIFY(h.main->Cell[0]->content().painted.isEmpty());
+    win->TextName->setText(QStringLiteral("Nobody"));
+    win->close();
+
+    QVERIFY(!h.main->formWin.loaded());
+    QCOMPARE(h.read(QStringLiteral("Pts2.Dat")), blankTable());
+    QVERIFY(h.messages.texts.isEmpty());
+    QVERIFY(!h.main->Cell[0]->content().painted.isEmpty());
+}
+
+void TopTenTest::saveThatCannotStoreTellsThePlayer_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("english");
+    QTest::addColumn<QString>("message");
+
+    QTest::newRow("the check failed") << "missing" << true << kNotStored;
+    QTest::newRow("the check failed, in French")
+        << "missing" << false << QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9.");
+    QTest::newRow("the table went away") << "gone" << true << kNotStored;
+    QTest::newRow("a later game found no rank") << "later" << true << kNotStored;
+    QTest::newRow("a new game runs") << "playing" << true << kNotStored;
+}
+
+void TopTenTest::saveThatCannotStoreTellsThePlayer() {
+    QFETCH(QString, how);
+    QFETCH(bool, english);
+    QFETCH(QString, message);
+
+    TopTen h(1);
+    h.shared.LangEnglish = english ? kTrue : kFalse;
+    const QString table = QStringLiteral("Pts1.Dat");
+    h.writeScores(table, threeEntries());
+    h.shared.ScoreRank = 2; // left by an earlier game: a failed check must not write there
+    if (how == "missing") h.shared.DataPath = h.path(QStringLiteral("missing/")).toStdString();
+
+    FormWin* win = h.finishGame(how == "missing" ? int16_t{50} : int16_t{400});
+    QVERIFY(win);
+    if (how == "gone") {
+        QVERIFY(QFile::remove(h.path(table)));
+        QVERIFY(QDir(h.dir.path()).mkdir(table));
+    } else if (how == "later") {
+        QVERIFY(h.finishGame(-10000) == win); // no rank this time; the window is still open
+    } else if (how == "playing") {
+        h.main->setFrame1Enabled(true); // the motifs are live again: PointS is no final total
+    }
+    const QByteArray before = h.read(table);
+    win->TextName->setText(QStringLiteral("Zed"));
+    win->Command1_Click();
+
+    QCOMPARE(h.messages.texts, QStringList{message});
+    QVERIFY(!h.main->formWin.loaded());
+    QCOMPARE(h.read(table), before);
+    if (how != "gone") QCOMPARE(before, threeEntries());
+}
+
+void TopTenTest::listWindowPausesTheClockWhileOpen_data() {
+    QTest::addColumn<bool>("clockWasOn");
+    QTest::newRow("during a game") << true;
+    QTest::newRow("clock stopped") << false;
+}
+
+void TopTenTest::listWindowPausesTheClockWhileOpen() {
+    QFETCH(bool, clockWasOn);
+    TopTen h;
+    h.main->setClockOn(clockWasOn);
+    h.shared.board.PlayerGrid[5] = 1;
+
+    h.main->MnuLItem_Click(2);
+    FormScore* list = h.main->formScore.get();
+    QVERIFY(list && list->isVisible());
+    QVERIFY(!h.main->isEnabled());
+    QVERIFY(!h.main->clockOn());
+    QCOMPARE(int(list->TimerWasOn), clockWasOn ? -1 : 0);
+
+    list->close();
+    QVERIFY(!h.main->formScore.loaded());
+    QVERIFY(h.main->isEnabled());
+    QCOMPARE(h.main->clockOn(), clockWasOn);
+    QVERIFY(!h.main->Cell[5]->content().painted.isEmpty()); // the board was redrawn
+}
+
+void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
+    TopTen h;
+    std::vector<ScoreRecord> t(10, ScoreRecord::blank());
+    t[0] = ScoreRecord::entry(40, "Ann");
+    t[1] = ScoreRecord::entry(-5, "\u00c9lise");
+    h.writeScores(QStringLiteral("Pts3.Dat"), tableBytes(t));
+
+    const QString blanks(20, QLatin1Char(' '));
+    QStringList expected(10, QStringLiteral("-10000   ") + blanks);
+    expected[0] = QStringLiteral("00040   Ann") + QString(17, QLatin1Char(' '));
+    expected[1] = QStringLiteral("-00005   \u00c9lise") + QString(15, QLatin1Char(' '));
+
+    for (int opening = 0; opening < 2; ++opening) {
+        h.main->MnuLItem_Click(3);
+        FormScore* list = h.main->formScore.get();
+        QVERIFY(list);
+        QStringList shown;
+        for (int i = 0; i < list->List1->count(); ++i) shown << list->List1->item(i)->text();
+        QCOMPARE(shown, expected);
+        list->close();
+    }
+
+    // A level without a table lists ten zero entries and leaves an empty table behind.
+    h.main->MnuLItem_Click(4);
+    FormScore* list = h.main->formScore.get();
+    QVERIFY(list);
+    QCOMPARE(list->List1->count(), 10);
+    QCOMPARE(list->List1->item(9)->text(), QStringLiteral("00000   ") + blanks);
+    QVERIFY(QFile::exists(h.path(QStringLiteral("Pts4.Dat"))));
+    QCOMPARE(h.read(QStringLiteral("Pts4.Dat")), QByteArray());
+    list->close();
+}
+
+QTEST_MAIN(TopTenTest)
+#include "tst_topten.moc"
