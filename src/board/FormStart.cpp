@@ -345,6 +345,12 @@ void FormStart::Form_QueryUnload() {
 void FormStart::MnuExitItem_Click() { Form_QueryUnload(); }
 
 void FormStart::closeEvent(QCloseEvent* event) {
+    // A disabled window takes no input, its close box included (the intro and the side
+    // windows disable it while they are open).
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
     event->accept();
     Form_QueryUnload();
 }

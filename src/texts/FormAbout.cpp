@@ -1,0 +1,151 @@
+// The intro window: opened disabled at start-up and from Help > About, closed by its own timer.
+#include "texts/FormAbout.h"
+
+#include "board/Art.h"
+#include "board/FormStart.h"
+#include "platform/Controls.h"
+#include "platform/Fonts.h"
+#include "platform/IntroPace.h"
+#include "platform/Sound.h"
+#include "platform/Twips.h"
+#include "texts/HelpTexts.h"
+#include "texts/Intro.h"
+
+#include <QCloseEvent>
+#include <QGraphicsDropShadowEffect>
+#include <QLabel>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace vx {
+
+namespace {
+
+Qt::WindowFlags dialogFlags() {
+    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::MSWindowsFixedSizeDialogHint;
+}
+
+// Where the intro lies relative to the main window's top-left corner: Frame1's top + 1700
+// down, Frame2's left + 30 across.
+constexpr int kBelowMainTop = 1080 + 1700;
+constexpr int kRightOfMainLeft = 960 + 30;
+
+} // namespace
+
+FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) {
+    setWindowTitle(QStringLiteral("About"));
+    setWindowIcon(main.windowIcon());
+    setClientTwips(3765, 4350);
+
+    Label1 = new QLabel(creditsText(), this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    Label1->setFont(displayFont(18));
+    setFore(Label1, QColor(0, 255, 0));
+    Label1->setGeometry(pxRect(40, 4000, 3675, 6000));
+    Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+    // A dark halo keeps the green letters readable where they cross the silver of the emblem.
+    auto* halo = new QGraphicsDropShadowEffect(Label1);
+    halo->setColor(Qt::black);
+    halo->setOffset(0, 0);
+    halo->setBlurRadius(6);
+    Label1->setGraphicsEffect(halo);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(kIntroTickMs);
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+    Shared& s = main_.shared();
+    Timer1->start();
+    if (s.LangEnglish == 0) setWindowTitle(QStringLiteral("A Propos"));
+    TimerWasOn = 0;
+    if (main_.clockOn()) {
+        main_.setClockOn(false);
+        TimerWasOn = -1;
+    }
+    main_.setEnabled(false);
+    placeOverBoard(); // placed before it first shows, so it never flashes elsewhere
+    RaiseWindow(this);
+    setLabelTop(kIntroTextStart);
+    setEnabled(false);
+}
+
+void FormAbout::placeOverBoard() {
+    moveTwips(main_.leftTwips() + kRightOfMainLeft, main_.topTwips() + kBelowMainTop);
+}
+
+void FormAbout::setLabelTop(int twips) {
+    labelTop_ = twips;
+    Label1->move(Label1->x(), px(twips));
+}
+
+void FormAbout::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), Qt::black);
+    Art::get().emblem.draw(p, QPoint(0, 0));
+}
+
+void FormAbout::Timer1_Timer() {
+    // While the sound plays the scroll stands still: a tick that slips in meanwhile is dropped.
+    if (soundPlaying_ || isUnloading()) return;
+    Shared& s = main_.shared();
+    switch (countIntroTick(s.IntroTicks, s.IntroSound)) {
+    case IntroTick::Close:
+        CloseAbout();
+        return;
+    case IntroTick::PlaySound:
+        if (!playSound()) return;
+        break;
+    case IntroTick::Scroll:
+        break;
+    }
+    setLabelTop(scrollIntroText(labelTop_));
+}
+
+bool FormAbout::playSound() {
+    const QPointer<FormAbout> self(this);
+    const bool running = Timer1->isActive();
+    Timer1->stop();
+    soundPlaying_ = true;
+    const QString path = QString::fromStdString(main_.shared().StartPath) + QStringLiteral("sound3.wav");
+    PlayWave(main_.services().sound, path); // its result does not matter: the intro goes on either way
+    if (!self) return false;
+    soundPlaying_ = false;
+    if (running && !isUnloading()) Timer1->start();
+    return !isUnloading();
+}
+
+void FormAbout::Form_QueryUnload() { CloseAbout(); }
+
+void FormAbout::closeEvent(QCloseEvent* event) {
+    // Disabled, as at start-up, the window takes no input, its close box included; it closes
+    // by itself (Unload does not come this way).
+    if (!isEnabled()) {
+        event->ignore();
+        return;
+    }
+    Form::closeEvent(event);
+}
+
+// Runs twice when the timer closes the window: Unload raises the close request, which runs
+// it again before the window goes. Every step leaves the same state the second time.
+void FormAbout::CloseAbout() {
+    Shared& s = main_.shared();
+    Timer1->stop();
+    s.IntroTicks = 0;
+    main_.setEnabled(true);
+    if (TimerWasOn == -1) main_.setClockOn(true);
+    RaiseWindow(this);
+    hide();
+    Unload();
+    main_.setEnabled(true);
+    main_.parkFocus();
+    s.IntroSound = 0;
+    main_.Refresh();
+    main_.RedrawBoard();
+}
+
+} // namespace vx

@@ -1,0 +1,59 @@
+// The help window: a bar of three buttons over a page area that shows the rules, where the
+// game comes from, or the makers' contact card with a button that starts an e-mail.
+#pragma once
+
+#include "platform/Form.h"
+
+#include <array>
+#include <cstdint>
+
+class QFrame;
+class QLabel;
+class QScrollBar;
+
+namespace vx {
+
+class FormStart;
+class GraphicButton;
+class PictureBox;
+struct Services;
+
+class FormHelp : public Form {
+    Q_OBJECT
+public:
+    explicit FormHelp(FormStart& main); // its Form_Load
+
+    void Rules_Click();
+    void GameInfo_Click();
+    void Author_Click();
+    void VScroll1_Change();
+    void Command1_Click();
+
+    QFrame* Frame1 = nullptr;
+    GraphicButton* Author = nullptr;
+    GraphicButton* GameInfo = nullptr;
+    GraphicButton* Rules = nullptr;
+    PictureBox* PictureKey = nullptr;
+    QScrollBar* VScroll1 = nullptr;
+    std::array<QLabel*, 2> LabelHelp{};   // rules: 0 English, 1 French
+    std::array<QLabel*, 2> LabelPatern{}; // where the game comes from: 0 English, 1 French
+    GraphicButton* Command1 = nullptr;
+    QLabel* LabelAuteur = nullptr;
+
+    int16_t TimerWasOn = 0;
+    int16_t RulesShown = 0;
+    int16_t InfoShown = 0;
+
+protected:
+    void Form_QueryUnload() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int page() const; // the label index of the current language
+    FormStart& main_;
+};
+
+// Opens the user's mail program on a new message to the makers; a failure is ignored.
+void SendMail(Services& services);
+
+} // namespace vx

@@ -1,0 +1,277 @@
+// The help window: its three pages, the scroll bar of the two long pages, French, the clock,
+// and the mail button.
+#include "WindowTestSupport.h"
+
+#include "platform/Controls.h"
+#include "platform/Twips.h"
+#include "texts/FormHelp.h"
+#include "texts/HelpTexts.h"
+
+#include <QAction>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTest>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+enum class Page { Rules, Info };
+
+FormHelp* openHelp(Harness& h) {
+    h.main->MnuHowItem->trigger();
+    return h.main->formHelp.get();
+}
+
+void choose(FormHelp* help, Page page) {
+    QTest::mouseClick(page == Page::Rules ? help->Rules : help->GameInfo, Qt::LeftButton);
+}
+
+QLabel* shownLabel(FormHelp* help, Page page, int language) {
+    return page == Page::Rules ? help->LabelHelp[language] : help->LabelPatern[language];
+}
+
+int maximumOf(Page page) { return page == Page::Rules ? 10000 : 4000; }
+
+// Exactly `shown` of the four page labels is visible.
+bool onlyVisible(FormHelp* help, QLabel* shown) {
+    for (QLabel* l : {help->LabelHelp[0], help->LabelHelp[1], help->LabelPatern[0], help->LabelPatern[1]})
+        if (l->isVisible() != (l == shown)) return false;
+    return true;
+}
+
+} // namespace
+
+class HelpTest : public QObject {
+    Q_OBJECT
+private slots:
+    void freshWindowShowsOnlyTheButtons();
+    void eachLongPageScrollsOverItsRange();
+    void switchingPagesStartsFromTheTop();
+    void contactPageAndBack();
+    void frenchWindowShowsTheFrenchPages();
+    void pageTextsFitTheirLabels();
+    void clockPausesWhileHelpIsOpen();
+    void mailButtonWritesToTheMakers();
+};
+
+void HelpTest::freshWindowShowsOnlyTheButtons() {
+    Harness h;
+    h.start();
+    for (int opening = 1; opening <= 2; ++opening) {
+        FormHelp* help = openHelp(h);
+        QVERIFY(help);
+        QCOMPARE(help->windowTitle(), QStringLiteral("How To Play"));
+        QVERIFY(help->isVisible());
+        QVERIFY2(help->isEnabled(), "the help window takes input while the main window is disabled");
+        QVERIFY(!h.main->isEnabled());
+        QCOMPARE(help->size(), pxSize(4680, 5490));
+        QCOMPARE(help->pos(), pxPoint(3660, 2595));
+        QVERIFY(help->Frame1->isVisible());
+        QCOMPARE(help->Author->toolTip(), QStringLiteral(" How to join me "));
+        QCOMPARE(help->GameInfo->toolTip(), QStringLiteral(" Vornix "));
+        QCOMPARE(help->Rules->toolTip(), QStringLiteral(" How To Play ? "));
+        for (GraphicButton* b : {help->Author, help->GameInfo, help->Rules}) {
+            QVERIFY(b->isVisible());
+            QVERIFY(b->picture());
+        }
+        QVERIFY(!help->PictureKey->isVisible());
+        QVERIFY(!help->Command1->isVisible());
+        QVERIFY(!help->LabelAuteur->isVisible());
+        QCOMPARE(help->RulesShown, int16_t(0));
+        QCOMPARE(help->InfoShown, int16_t(0));
+        QCOMPARE(help->VScroll1->maximum(), 3000);
+
+        // Leave it on a scrolled page: the next opening starts afresh all the same.
+        choose(help, Page::Rules);
+        help->VScroll1->setValue(2000);
+        QPointer<FormHelp> closing = help;
+        help->close();
+        QVERIFY(!h.main->formHelp.loaded());
+        QVERIFY(h.main->isEnabled());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!closing);
+    }
+}
+
+void HelpTest::eachLongPageScrollsOverItsRange() {
+    for (Page page : {Page::Rules, Page::Info}) {
+        Harness h;
+        h.start();
+        FormHelp* help = openHelp(h);
+        choose(help, page);
+        QLabel* label = shownLabel(help, page, 0);
+        QVERIFY(onlyVisible(help, label));
+        QVERIFY(help->PictureKey->isVisible());
+        QVERIFY(help->VScroll1->isVisible());
+        QCOMPARE(help->RulesShown, int16_t(page == Page::Rules ? -1 : 0));
+        QCOMPARE(help->InfoShown, int16_t(page == Page::Info ? -1 : 0));
+        QCOMPARE(help->VScroll1->minimum(), 0);
+        QCOMPARE(help->VScroll1->maximum(), maximumOf(page));
+        QCOMPARE(help->VScroll1->value(), 0);
+        QCOMPARE(label->y(), 0);
+
+        const struct {
+            QAbstractSlider::SliderAction action;
+            int value;
+        } steps[] = {
+            {QAbstractSlider::SliderSingleStepAdd, 250},
+            {QAbstractSlider::SliderPageStepAdd, 1250},
+            {QAbstractSlider::SliderSingleStepSub, 1000},
+            {QAbstractSlider::SliderToMaximum, maximumOf(page)},
+            {QAbstractSlider::SliderToMinimum, 0},
+        };
+        for (const auto& s : steps) {
+            help->VScroll1->triggerAction(s.action);
+            QCOMPARE(help->VScroll1->value(), s.value);
+            QCOMPARE(label->y(), px(-s.value));
+        }
+    }
+}
+
+void HelpTest::switchingPagesStartsFromTheTop() {
+    const struct {
+        Page first;
+        int scrolledTo;
+        Page second;
+    } cases[] = {
+        {Page::Info, 3000, Page::Rules},
+        {Page::Rules, 3000, Page::Info},
+        {Page::Rules, 8000, Page::Info}, // beyond the information page's own range
+        {Page::Rules, 6000, Page::Rules},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        h.start();
+        FormHelp* help = openHelp(h);
+        choose(help, c.first);
+        help->VScroll1->setValue(c.scrolledTo);
+        QCOMPARE(shownLabel(help, c.first, 0)->y(), px(-c.scrolledTo));
+
+        choose(help, c.second);
+        QLabel* label = shownLabel(help, c.second, 0);
+        QVERIFY(onlyVisible(help, label));
+        QCOMPARE(help->VScroll1->maximum(), maximumOf(c.second));
+        QCOMPARE(help->VScroll1->value(), 0);
+        QCOMPARE(label->y(), 0);
+        QCOMPARE(shownLabel(help, c.first, 0)->y(), 0);
+        help->VScroll1->setValue(1000);
+        QCOMPARE(label->y(), px(-1000));
+        if (c.first != c.second) QCOMPARE(shownLabel(help, c.first, 0)->y(), 0);
+    }
+}
+
+void HelpTest::contactPageAndBack() {
+    for (Page back : {Page::Rules, Page::Info}) {
+        Harness h;
+        h.start();
+        FormHelp* help = openHelp(h);
+        choose(help, Page::Info);
+        QTest::mouseClick(help->Author, Qt::LeftButton);
+        QVERIFY(!help->PictureKey->isVisible());
+        QVERIFY(onlyVisible(help, nullptr));
+        QVERIFY(help->LabelAuteur->isVisible());
+        QVERIFY(help->Command1->isVisible());
+        QCOMPARE(help->Command1->text(), QStringLiteral("!! &Send email Now !!"));
+        QCOMPARE(help->LabelAuteur->text(), contactCard());
+        QVERIFY2(!contactCard().contains(QLatin1Char('|')), "the card's parts stand on lines of their own");
+        QCOMPARE(help->InfoShown, int16_t(-1)); // the flags stay as they were
+
+        choose(help, back);
+        QVERIFY(!help->LabelAuteur->isVisible());
+        QVERIFY(!help->Command1->isVisible());
+        QVERIFY(help->PictureKey->isVisible());
+        QVERIFY(onlyVisible(help, shownLabel(help, back, 0)));
+    }
+}
+
+void HelpTest::frenchWindowShowsTheFrenchPages() {
+    Harness h;
+    h.start();
+    h.main->SetFrench();
+    FormHelp* help = openHelp(h);
+    QCOMPARE(help->windowTitle(), QStringLiteral("Comment Jouer?"));
+    for (Page page : {Page::Rules, Page::Info, Page::Rules}) {
+        choose(help, page);
+        QLabel* french = shownLabel(help, page, 1);
+        QVERIFY(onlyVisible(help, french));
+        QCOMPARE(french->y(), 0);
+        help->VScroll1->setValue(2500);
+        QCOMPARE(french->y(), px(-2500));
+        QCOMPARE(shownLabel(help, page, 0)->y(), 0);
+    }
+    QVERIFY(help->LabelHelp[1]->text() != help->LabelHelp[0]->text());
+    QVERIFY(help->LabelPatern[1]->text() != help->LabelPatern[0]->text());
+}
+
+void HelpTest::pageTextsFitTheirLabels() {
+    Harness h;
+    h.start();
+    FormHelp* help = openHelp(h);
+    const struct {
+        QLabel* label;
+        int scrollMaximum;
+        const char* what;
+    } cases[] = {
+        {help->LabelHelp[0], 10000, "English rules"},
+        {help->LabelHelp[1], 10000, "French rules"},
+        {help->LabelPatern[0], 4000, "English information"},
+        {help->LabelPatern[1], 4000, "French information"},
+    };
+    for (const auto& c : cases) {
+        const int textHeight = c.label->heightForWidth(c.label->width());
+        QVERIFY2(textHeight <= c.label->height(), c.what);
+        // Scrolled to the end, the last lines still show at the top of the page.
+        QVERIFY2(textHeight > px(c.scrollMaximum) + 40, c.what);
+        QVERIFY2(textHeight < px(c.scrollMaximum + 3550), c.what);
+    }
+    const QFontMetrics fm(help->LabelAuteur->font());
+    for (const QString& line : contactCard().split(QLatin1Char('\n')))
+        QVERIFY2(fm.horizontalAdvance(line) <= help->LabelAuteur->contentsRect().width(), qPrintable(line));
+}
+
+void HelpTest::clockPausesWhileHelpIsOpen() {
+    for (bool running : {true, false}) {
+        Harness h;
+        h.start();
+        FormStart& m = *h.main;
+        m.setClockOn(running);
+        h.shared.game.Seconds = 42;
+        h.shared.board.PlayerGrid[7] = 1;
+        FormHelp* help = openHelp(h);
+        QCOMPARE(help->TimerWasOn, int16_t(running ? -1 : 0));
+        QVERIFY(!m.clockOn());
+        choose(help, Page::Rules);
+        help->close();
+        QVERIFY(!m.formHelp.loaded());
+        QVERIFY(m.isEnabled());
+        QCOMPARE(m.clockOn(), running);
+        QCOMPARE(h.shared.game.Seconds, int16_t(42));
+        QCOMPARE(m.Cell[7]->content().painted.size(), 1); // the board was redrawn
+        m.setClockOn(false);
+    }
+}
+
+void HelpTest::mailButtonWritesToTheMakers() {
+    for (bool mailWorks : {true, false}) {
+        Harness h;
+        h.mail.result = mailWorks;
+        h.start();
+        FormHelp* help = openHelp(h);
+        QTest::mouseClick(help->Author, Qt::LeftButton);
+        QTest::mouseClick(help->Command1, Qt::LeftButton);
+        QCOMPARE(h.mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") + contactEmail())});
+        QVERIFY(h.messages.texts.isEmpty());
+        QVERIFY(help->isVisible());
+        QVERIFY(help->LabelAuteur->isVisible());
+        QVERIFY(help->Command1->isVisible());
+        QVERIFY(!h.main->isEnabled());
+    }
+}
+
+QTEST_MAIN(HelpTest)
+#include "tst_help.moc"

@@ -1,0 +1,269 @@
+// The intro and credits window: its start-up opening, the scroll and the sound of tick 230,
+// its close, and later openings from Help > About.
+#include "WindowTestSupport.h"
+
+#include "board/Art.h"
+#include "files/ConfigRecord.h"
+#include "platform/IntroPace.h"
+#include "platform/Twips.h"
+#include "texts/FormAbout.h"
+#include "texts/FormHelp.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+void writeConfig(Harness& h, int16_t lang) {
+    ConfigRecord r{"QWENDO", 1, h.dir.path().toStdString() + "/", lang};
+    ConfigBytes b{};
+    r.encode(b.data());
+    QFile f(h.path(QStringLiteral("Config.Dat")));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
+}
+
+// Notes what the intro looks like while its sound plays, and tries to slip in another tick.
+class ProbeSound final : public SoundSeam {
+public:
+    bool playWave(const QString& path) override {
+        played << path;
+        if (about) {
+            ticksWhilePlaying = shared->IntroTicks;
+            topWhilePlaying = about->labelTopTwips();
+            timerWhilePlaying = about->Timer1->isActive();
+            about->Timer1_Timer();
+            ticksAfterNestedTick = shared->IntroTicks;
+        }
+        return result;
+    }
+    QStringList played;
+    bool result = true;
+    Shared* shared = nullptr;
+    QPointer<FormAbout> about;
+    int ticksWhilePlaying = -1, topWhilePlaying = 0, ticksAfterNestedTick = -1;
+    bool timerWhilePlaying = true;
+};
+
+void tick(FormAbout* about, int times) {
+    for (int i = 0; i < times; ++i) about->Timer1_Timer();
+}
+
+void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+} // namespace
+
+class IntroTest : public QObject {
+    Q_OBJECT
+private slots:
+    void startUpOpensTheIntroOverTheBoardDisabled();
+    void firstRunPlaysTheSoundOnceAndGivesTheWindowBack();
+    void laterOpeningsStartAfreshWithoutSound();
+    void closeBoxClosesAMenuOpeningAtOnce();
+    void clockPausesWhileTheIntroIsOpen();
+    void timerDrivesTheScroll();
+};
+
+void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
+    const struct {
+        const char* what;
+        int16_t configLanguage; // 1: no configuration record
+        QString caption;
+    } cases[] = {
+        {"no configuration", 1, QStringLiteral("About")},
+        {"saved English", -1, QStringLiteral("About")},
+        {"saved French", 0, QStringLiteral("A Propos")},
+    };
+    for (const auto& c : cases) {
+        Harness h;
+        if (c.configLanguage != 1) writeConfig(h, c.configLanguage);
+        h.shared.introAtStartup = true;
+        h.start();
+        FormStart& m = *h.main;
+        FormAbout* about = m.formAbout.get();
+        QVERIFY2(about, c.what);
+        QCOMPARE(about->windowTitle(), c.caption);
+        QVERIFY(about->isVisible());
+        QVERIFY2(!about->isEnabled(), c.what);
+        QVERIFY2(!m.isEnabled(), c.what);
+        QCOMPARE(about->pos(), m.frameGeometry().topLeft() + pxPoint(990, 2780));
+        QCOMPARE(about->size(), pxSize(3765, 4350));
+        QCOMPARE(about->labelTopTwips(), 3600);
+        QCOMPARE(about->Label1->y(), px(3600));
+        QVERIFY(about->Timer1->isActive());
+        QCOMPARE(about->Timer1->interval(), kIntroTickMs);
+        QCOMPARE(about->TimerWasOn, int16_t(0));
+        QCOMPARE(h.shared.IntroSound, int16_t(-1));
+        QCOMPARE(h.shared.IntroTicks, int16_t(0));
+        QVERIFY(m.Frame2->isVisible());
+
+        // Neither window answers while the intro runs.
+        QTest::keyClick(&m, Qt::Key_F6);
+        QTest::keyClick(&m, Qt::Key_F7);
+        QVERIFY(!m.formHelp.loaded());
+        QVERIFY(!about->close()); // its close box, too
+        QCOMPARE(m.formAbout.get(), about);
+        QVERIFY(about->isVisible() && !about->isEnabled());
+        QVERIFY(!m.isEnabled());
+    }
+}
+
+void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
+    Harness h;
+    ProbeSound probe;
+    probe.shared = &h.shared;
+    h.services.sound = &probe;
+    h.shared.introAtStartup = true;
+    h.start();
+    FormStart& m = *h.main;
+    QPointer<FormAbout> about = m.formAbout.get();
+    QVERIFY(about);
+    probe.about = about;
+    // A motif in the model that the cells do not show yet: the close redraws the board.
+    h.shared.board.PlayerGrid[0] = 2;
+    QVERIFY(m.Cell[0]->content().painted.isEmpty());
+
+    tick(about, 229);
+    QVERIFY(probe.played.isEmpty());
+    tick(about, 1);
+    QCOMPARE(probe.played, QStringList{QString::fromStdString(h.shared.StartPath) + QStringLiteral("sound3.wav")});
+    QCOMPARE(probe.ticksWhilePlaying, 230);
+    QCOMPARE(probe.topWhilePlaying, -2125);
+    QVERIFY2(!probe.timerWhilePlaying, "the scroll's timer rests while the sound plays");
+    QCOMPARE(probe.ticksAfterNestedTick, 230);
+    QVERIFY(about->Timer1->isActive());
+    QCOMPARE(about->labelTopTwips(), -2150);
+
+    tick(about, 19);
+    QCOMPARE(about->labelTopTwips(), -2625);
+    tick(about, 1);
+    QCOMPARE(about->labelTopTwips(), 3600);
+    tick(about, 240);
+    QCOMPARE(h.shared.IntroTicks, int16_t(490));
+    QCOMPARE(about->labelTopTwips(), -2400);
+    QVERIFY(about->isVisible());
+    QVERIFY(!m.isEnabled());
+
+    tick(about, 1);
+    QVERIFY(!m.formAbout.loaded());
+    QVERIFY(!about->isVisible());
+    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(m.isEnabled());
+    QCOMPARE(h.shared.IntroSound, int16_t(0));
+    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+    QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.French));
+    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
+    QVERIFY(!m.clockOn());
+    QCOMPARE(probe.played.size(), 1);
+    flushDeletes();
+    QVERIFY(!about);
+}
+
+void IntroTest::laterOpeningsStartAfreshWithoutSound() {
+    Harness h;
+    h.shared.introAtStartup = true;
+    h.start();
+    FormStart& m = *h.main;
+    tick(m.formAbout.get(), 491);
+    QCOMPARE(h.sound.played.size(), 1);
+    flushDeletes();
+
+    for (int opening = 1; opening <= 2; ++opening) {
+        m.MnuAboutItem->trigger();
+        FormAbout* about = m.formAbout.get();
+        QVERIFY(about);
+        QVERIFY(about->isVisible());
+        QVERIFY2(about->isEnabled(), "a menu opening takes input");
+        QVERIFY(!m.isEnabled());
+        QCOMPARE(about->labelTopTwips(), 3600);
+        QCOMPARE(h.shared.IntroTicks, int16_t(0));
+        QCOMPARE(about->pos(), m.frameGeometry().topLeft() + pxPoint(990, 2780));
+        tick(about, 490);
+        QCOMPARE(about->labelTopTwips(), -2400); // no pause at tick 230: the text moved every tick
+        QVERIFY(m.formAbout.loaded());
+        tick(about, 1);
+        QVERIFY(!m.formAbout.loaded());
+        QVERIFY(m.isEnabled());
+        flushDeletes();
+    }
+    QCOMPARE(h.sound.played.size(), 1);
+}
+
+void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    h.shared.board.PlayerGrid[5] = 3;
+    m.MnuAboutItem->trigger();
+    QPointer<FormAbout> about = m.formAbout.get();
+    QVERIFY(about);
+    tick(about, 40);
+    QCOMPARE(h.shared.IntroTicks, int16_t(40));
+    QVERIFY(about->close());
+    QVERIFY(!m.formAbout.loaded());
+    QVERIFY(!about->isVisible());
+    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(m.isEnabled());
+    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+    QCOMPARE(h.shared.IntroSound, int16_t(0));
+    QCOMPARE(m.Cell[5]->content().painted, QVector<const Picture*>{Art::get().overlay(3)});
+    QVERIFY(h.sound.played.isEmpty());
+    flushDeletes();
+    QVERIFY(!about);
+
+    // The next opening is a fresh window; the sound is no longer due.
+    m.MnuAboutItem->trigger();
+    QVERIFY(m.formAbout.loaded());
+    QCOMPARE(m.formAbout.get()->labelTopTwips(), 3600);
+    tick(m.formAbout.get(), 491);
+    QVERIFY(h.sound.played.isEmpty());
+}
+
+void IntroTest::clockPausesWhileTheIntroIsOpen() {
+    const struct {
+        bool running;
+        int16_t timerWasOn;
+    } cases[] = {{true, -1}, {false, 0}};
+    for (const auto& c : cases) {
+        for (bool byCloseBox : {false, true}) {
+            Harness h;
+            h.start();
+            FormStart& m = *h.main;
+            m.setClockOn(c.running);
+            h.shared.game.Seconds = 17;
+            m.MnuAboutItem->trigger();
+            FormAbout* about = m.formAbout.get();
+            QVERIFY(about);
+            QCOMPARE(about->TimerWasOn, c.timerWasOn);
+            QVERIFY(!m.clockOn());
+            if (byCloseBox)
+                about->close();
+            else
+                tick(about, 491);
+            QVERIFY(!m.formAbout.loaded());
+            QCOMPARE(m.clockOn(), c.running);
+            QCOMPARE(h.shared.game.Seconds, int16_t(17));
+            m.setClockOn(false);
+        }
+    }
+}
+
+void IntroTest::timerDrivesTheScroll() {
+    Harness h;
+    h.shared.introAtStartup = true;
+    h.start();
+    FormAbout* about = h.main->formAbout.get();
+    QVERIFY(about);
+    QTRY_VERIFY(h.shared.IntroTicks >= 3);
+    QVERIFY(about->labelTopTwips() < 3600);
+}
+
+QTEST_MAIN(IntroTest)
+#include "tst_intro.moc"
