@@ -7,6 +7,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Vornix"));
+    app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
 
     vx::Shared shared;
     vx::QtMessageBox messages;

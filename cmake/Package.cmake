@@ -1,0 +1,31 @@
+# The Debian package, made with `cpack -G DEB` from a build tree: the "game" component installed
+# under /usr. The shared libraries it needs are computed by dpkg-shlibdeps; the two font packages
+# are named by hand, as no linker sees a font.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME vornix)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_VENDOR "The Vornix makers")
+set(CPACK_PACKAGE_CONTACT "The Vornix makers <${VORNIX_CONTACT_EMAIL}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "puzzle game: rebuild a hidden pattern of four motifs")
+# Control file lines stay under 80 columns.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "A board of six by six cells hides a pattern made of four motifs. Drag the"
+  "motifs onto the cells to rebuild it, peek under a cell with a hint when"
+  "stuck, and click the bulb when done: right cells score, wrong ones and the"
+  "minutes on the clock cost. Four levels, a top ten per level, a grid editor,"
+  "and English or French.")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_INSTALL_CMAKE_PROJECTS "${PROJECT_BINARY_DIR};${PROJECT_NAME};game;/")
+set(CPACK_STRIP_FILES ON)
+
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vornix.example.org/")
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-blankenburg, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+
+# Only the binary package: the source tree is shared with git.
+set(CPACK_SOURCE_GENERATOR "")
+include(CPack)
