@@ -1,0 +1,206 @@
+// The grid editor: menu and button states on Create, Save and Abort, the incomplete-grid
+// message, saves outside the editor, and a table that cannot be written.
+#include "WindowTestSupport.h"
+
+#include "board/Art.h"
+#include "board/FormResultat.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QTest>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+struct EditorState {
+    bool file, create, save, abort, frame, hint, bulb;
+};
+
+EditorState stateOf(FormStart& m) {
+    return {m.menuEnabled(m.FileMenu), m.MnuCreateItem->isEnabled(), m.menuEnabled(m.MnuSaveItem),
+            m.MnuStopItem->isEnabled(), m.Frame1->isEnabled(),
+            // the buttons' own state; a disabled frame greys them out as well
+            !m.Motif[4]->testAttribute(Qt::WA_ForceDisabled), !m.Solution->testAttribute(Qt::WA_ForceDisabled)};
+}
+
+void expectState(FormStart& m, const EditorState& e) {
+    const EditorState a = stateOf(m);
+    QCOMPARE(a.file, e.file);
+    QCOMPARE(a.create, e.create);
+    QCOMPARE(a.save, e.save);
+    QCOMPARE(a.abort, e.abort);
+    QCOMPARE(a.frame, e.frame);
+    QCOMPARE(a.hint, e.hint);
+    QCOMPARE(a.bulb, e.bulb);
+}
+
+const EditorState kEditing{false, false, true, true, true, false, false};
+const EditorState kNotEditing{true, true, false, false, false, true, true};
+
+void drawAll(FormStart& m, int motif) {
+    for (int k = 0; k < kCells; ++k) m.Cell_DragDrop(k, motif);
+}
+
+} // namespace
+
+class EditorTest : public QObject {
+    Q_OBJECT
+private slots:
+    void createTurnsTheBoardIntoAnEditor();
+    void savingACompleteGridAppendsItUnplayed();
+    void savingAnIncompleteGridShowsThePromptAndLosesIt();
+    void abortLeavesWithoutSaving();
+    void saveItemsOutsideTheEditorDoNothing();
+    void createIsNotReachedDuringAGame();
+    void revealInTheEditorFindsNoGrid();
+    void anUnwritableTableKeepsTheDrawing();
+};
+
+void EditorTest::createTurnsTheBoardIntoAnEditor() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    m.setPointsText(QStringLiteral("1065"));
+    m.MnuCreateItem->trigger();
+    expectState(m, kEditing);
+    QCOMPARE(m.Motif[4]->backColor(), QColor(192, 192, 192));
+    QCOMPARE(m.Solution->backColor(), QColor(192, 192, 192));
+    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(h.shared.GridLoaded, kFalse);
+    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.Tag[k], std::string("5"));
+    m.Cell_DragDrop(0, 3);
+    QCOMPARE(h.shared.board.PlayerGrid[0], 3);
+    m.Cell_Click(0);
+    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+}
+
+void EditorTest::savingACompleteGridAppendsItUnplayed() {
+    Harness h;
+    h.writeTable(QStringLiteral("Level2.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 255}});
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuCreateItem->trigger();
+    drawAll(m, 1); // a grid of one motif is saved like any other
+    m.Cell_DragDrop(35, 2);
+    m.MnuLev[1]->trigger();
+    QVERIFY(h.messages.texts.isEmpty());
+    const QByteArray bytes = h.read(QStringLiteral("Level2.dat"));
+    QCOMPARE(bytes.size(), 2 * 74);
+    const GridRecord added = GridRecord::decode(reinterpret_cast<const uint8_t*>(bytes.constData()) + 74);
+    QCOMPARE(added.cells[0], int16_t(1));
+    QCOMPARE(added.cells[35], int16_t(2));
+    QCOMPARE(added.mark, int16_t(0));
+    QCOMPARE(h.shared.GridSaved, kFalse);
+    expectState(m, kNotEditing);
+    QCOMPARE(m.Motif[4]->backColor(), QColor(255, 128, 0));
+    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.PlayerGrid[k], kEmpty);
+    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+}
+
+void EditorTest::savingAnIncompleteGridShowsThePromptAndLosesIt() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuCreateItem->trigger();
+    drawAll(m, 0);
+    m.Cell_Click(17);
+    m.MnuLev[0]->trigger();
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral("You must complete the grid in order to save it !")});
+    QVERIFY(!QFile::exists(h.path(QStringLiteral("Level1.dat"))));
+    expectState(m, kNotEditing);
+    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+
+    h.shared.SavePrompt = "Vous devez compl\xc3\xa9ter la grille avant d' enregistrer !";
+    m.MnuCreateItem->trigger();
+    m.MnuLev[3]->trigger();
+    QCOMPARE(h.messages.texts.last(), QStringLiteral("Vous devez compl\u00e9ter la grille avant d' enregistrer !"));
+}
+
+void EditorTest::abortLeavesWithoutSaving() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuCreateItem->trigger();
+    drawAll(m, 2);
+    m.MnuStopItem->trigger();
+    expectState(m, kNotEditing);
+    QVERIFY(h.messages.texts.isEmpty());
+    for (int n = 1; n <= 4; ++n) QVERIFY(!QFile::exists(h.path(QStringLiteral("Level%1.dat").arg(n))));
+    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+}
+
+void EditorTest::saveItemsOutsideTheEditorDoNothing() {
+    Harness h;
+    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    const QByteArray before = h.read(QStringLiteral("Level1.dat"));
+    QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier); // between games
+    QVERIFY(h.messages.texts.isEmpty());
+    m.MnuLevelItem[0]->trigger(); // during a game
+    const QByteArray during = h.read(QStringLiteral("Level1.dat"));
+    for (int n = 0; n < 4; ++n) m.MnuLev[n]->trigger();
+    QCOMPARE(h.messages.texts.size(), 1); // only the level's own message
+    QCOMPARE(h.read(QStringLiteral("Level1.dat")), during);
+    QVERIFY(before != during);
+    QVERIFY(!QFile::exists(h.path(QStringLiteral("Level2.dat"))));
+}
+
+void EditorTest::createIsNotReachedDuringAGame() {
+    Harness h;
+    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.MnuLevelItem[0]->trigger();
+    QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(m.menuEnabled(m.FileMenu));
+    QCOMPARE(h.shared.GridLoaded, kTrue);
+    QVERIFY(!m.Motif[4]->testAttribute(Qt::WA_ForceDisabled));
+}
+
+void EditorTest::revealInTheEditorFindsNoGrid() {
+    Harness h;
+    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    m.Solution_Click();
+    m.formResultat.get()->close();
+    m.MnuCreateItem->trigger();
+    m.MnuCheatItem->trigger();
+    QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
+    m.MnuStopItem->trigger();
+    m.MnuCheatItem->trigger();
+    QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
+    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+}
+
+void EditorTest::anUnwritableTableKeepsTheDrawing() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Level3.dat"))); // a directory under the table's name
+    m.MnuCreateItem->trigger();
+    drawAll(m, 3);
+    m.MnuLev[2]->trigger();
+    QCOMPARE(h.messages.texts.size(), 1);
+    QVERIFY(h.messages.texts[0].contains(QStringLiteral("could not be saved")));
+    expectState(m, kEditing); // still editing, the drawing intact
+    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.PlayerGrid[k], 3);
+    // Once the way is clear the same drawing saves.
+    QVERIFY(QDir(h.dir.path()).rmdir(QStringLiteral("Level3.dat")));
+    m.MnuLev[2]->trigger();
+    QCOMPARE(h.read(QStringLiteral("Level3.dat")).size(), 74);
+    expectState(m, kNotEditing);
+}
+
+QTEST_MAIN(EditorTest)
+#include "tst_editor.moc"
