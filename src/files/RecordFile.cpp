@@ -106,6 +106,9 @@ std::optional<int16_t> recordCount(int64_t length, int recordSize) {
 }
 
 RecordFile::RecordFile(const std::string& path, int recordSize) : size_(recordSize) {
+    // A name with a zero byte in it (a data path field padded with zeros, say) would reach the
+    // system cut short and open some other file: it names no record file.
+    if (path.find('\0') != std::string::npos) return;
     fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
     if (fd_ >= 0) {
         struct stat st {};
@@ -153,12 +156,12 @@ bool RecordFile::read(int64_t recno, uint8_t* buf) const {
     return true;
 }
 
-bool RecordFile::writeBlock(int64_t first, const uint8_t* data, size_t bytes) {
-    if (fd_ < 0 || first < 1) return false;
-    const off_t start = static_cast<off_t>(first - 1) * size_;
+namespace {
+
+bool writeAll(int fd, const uint8_t* data, size_t bytes, off_t at) {
     size_t done = 0;
     while (done < bytes) {
-        const ssize_t n = ::pwrite(fd_, data + done, bytes - done, start + static_cast<off_t>(done));
+        const ssize_t n = ::pwrite(fd, data + done, bytes - done, at + static_cast<off_t>(done));
         if (n < 0) {
             if (errno == EINTR) continue;
             return false;
@@ -167,6 +170,22 @@ bool RecordFile::writeBlock(int64_t first, const uint8_t* data, size_t bytes) {
         done += static_cast<size_t>(n);
     }
     return true;
+}
+
+} // namespace
+
+bool RecordFile::writeBlock(int64_t first, const uint8_t* data, size_t bytes) {
+    if (fd_ < 0 || first < 1) return false;
+    const off_t start = static_cast<off_t>(first - 1) * size_;
+    // A write that runs past the end grows the file first: when the disk is full that part fails
+    // before any record already in the file has been touched.
+    const int64_t end = length();
+    if (end > start && static_cast<int64_t>(start + static_cast<off_t>(bytes)) > end) {
+        const auto inside = static_cast<size_t>(end - start);
+        return writeAll(fd_, data + inside, bytes - inside, static_cast<off_t>(end)) &&
+               writeAll(fd_, data, inside, start);
+    }
+    return writeAll(fd_, data, bytes, start);
 }
 
 bool RecordFile::write(int64_t recno, const uint8_t* buf) {

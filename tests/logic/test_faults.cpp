@@ -1,0 +1,333 @@
+// The file layer in a hostile data directory: missing, read-only, full, a directory where a table
+// should be, a name the system would cut short. Every operation either does its whole work or
+// fails and leaves every file as it was; nothing crashes.
+#include "files/ConfigRecord.h"
+#include "files/GridTable.h"
+#include "files/ScoreTable.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <functional>
+#include <linux/capability.h>
+#include <map>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace vx;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Root writes through any mode bits. While one of these lives, the thread gives up the
+// capabilities that allow that, so a read-only directory or file stops it as it stops a player.
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (::geteuid() != 0) return;
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct now[2];
+        std::memcpy(now, saved_, sizeof now);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            now[cap / 32].effective &= ~(1u << (cap % 32));
+        dropped_ = ::syscall(SYS_capset, &header_, now) == 0;
+    }
+    ~OrdinaryUser() {
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+// Whether mode bits stop this process now: it tries to create a file in a read-only directory.
+bool modeBitsBite(const std::string& scratch) {
+    const std::string probe = scratch + "ro-probe";
+    fs::create_directory(probe);
+    ::chmod(probe.c_str(), 0555);
+    const int fd = ::open((probe + "/x").c_str(), O_CREAT | O_WRONLY, 0644);
+    if (fd >= 0) ::close(fd);
+    ::chmod(probe.c_str(), 0755);
+    fs::remove_all(probe);
+    return fd < 0;
+}
+
+// A full disk: no file of this process may grow past `bytes`. Writes there fail with EFBIG
+// instead of raising SIGXFSZ.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit now{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~DiskFull() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Every entry under a directory: a file's bytes, "<dir>", or "<special>" for a pipe.
+using Snapshot = std::map<std::string, std::string>;
+Snapshot snapshot(const std::string& dir) {
+    Snapshot s;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), dir).string();
+        if (it->is_directory()) {
+            s[rel] = "<dir>";
+        } else if (!it->is_regular_file()) {
+            s[rel] = "<special>";
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            s[rel] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return s;
+}
+
+std::vector<uint8_t> gridTable(const std::vector<int16_t>& marks) {
+    std::vector<uint8_t> bytes;
+    for (size_t r = 0; r < marks.size(); ++r) {
+        GridRecord g;
+        for (size_t i = 0; i < 36; ++i) g.cells[i] = static_cast<int16_t>((r + i) % 4);
+        g.mark = marks[r];
+        uint8_t raw[kGridRecordSize];
+        g.encode(raw);
+        bytes.insert(bytes.end(), raw, raw + kGridRecordSize);
+    }
+    return bytes;
+}
+
+std::vector<uint8_t> scoreTable(const std::vector<int16_t>& scores) {
+    std::vector<uint8_t> bytes;
+    for (int16_t s : scores) {
+        uint8_t raw[kScoreRecordSize];
+        ScoreRecord::entry(s, "Kim").encode(raw);
+        bytes.insert(bytes.end(), raw, raw + kScoreRecordSize);
+    }
+    return bytes;
+}
+
+std::array<int16_t, 36> drawnGrid() {
+    std::array<int16_t, 36> g{};
+    for (size_t i = 0; i < g.size(); ++i) g[i] = static_cast<int16_t>(i % 4);
+    return g;
+}
+
+// The operations of the game on the data and start directories, each answering whether it did
+// its work.
+enum class Op { Load, Append, Check, Write, Show, ReadConfig, WriteConfig };
+const char* opName(Op op) {
+    switch (op) {
+    case Op::Load: return "level load";
+    case Op::Append: return "append";
+    case Op::Check: return "CheckTopTen";
+    case Op::Write: return "WriteScore";
+    case Op::Show: return "ShowScores";
+    case Op::ReadConfig: return "configuration read";
+    case Op::WriteConfig: return "configuration save";
+    }
+    return "";
+}
+
+bool run(Op op, const std::string& dataPath) {
+    GridRecord grid;
+    ScoreBuffers buffers{};
+    int16_t rank = 0;
+    ConfigBytes config{};
+    switch (op) {
+    case Op::Load: return loadGridFile(dataPath + "Level1.dat", grid).ok;
+    case Op::Append: return appendGridFile(dataPath + "Level1.dat", drawnGrid(), grid);
+    case Op::Check: {
+        const TopTenCheck c = CheckTopTen(dataPath, 1, 120, buffers, rank);
+        EXPECT_EQ(c.answer, c.failed ? 1 : rank) << "a failed check still answers 1";
+        return !c.failed;
+    }
+    case Op::Write: return WriteScore(dataPath, 1, 1, 120, "Kim", buffers);
+    case Op::Show: return ShowScores(dataPath, 1, buffers).size() == 10;
+    case Op::ReadConfig: return readConfigFile(dataPath + "Config.Dat", config);
+    case Op::WriteConfig: {
+        makeConfig(dataPath, "1", -1).encode(config.data());
+        return writeConfigFile(dataPath + "Config.Dat", config);
+    }
+    }
+    return false;
+}
+
+constexpr Op kAllOps[] = {Op::Load, Op::Append, Op::Check, Op::Write, Op::Show, Op::ReadConfig, Op::WriteConfig};
+
+class HostileDirectory : public ::testing::Test {
+protected:
+    test::TempDir dir;
+    std::string data() const { return dir.path() + "data/"; }
+
+    // The data (and start) directory of the cases: a level table whose two grids are played and
+    // whose third is cut short, so a load must complete it; an empty score table; an empty
+    // "Config.Dat".
+    void fillData() {
+        fs::create_directory(data());
+        auto bytes = gridTable({255, 255, 0});
+        bytes.resize(2 * kGridRecordSize + 40);
+        writeFile("Level1.dat", bytes);
+        writeFile("Pts1.Dat", {});
+        writeFile("Config.Dat", {});
+    }
+    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        std::ofstream(data() + name, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    void TearDown() override {
+        std::error_code ec;
+        for (auto& p : fs::recursive_directory_iterator(dir.path(), ec))
+            fs::permissions(p.path(), fs::perms::owner_all, fs::perm_options::add, ec);
+    }
+
+    // Runs every operation in turn; each must give `works(op)`, and one that fails must leave
+    // the directory exactly as it was. `during` wraps each operation (a full disk, say).
+    void expectEach(const std::string& dataPath, const std::function<bool(Op)>& works,
+                    const std::function<bool(Op, const std::function<bool()>&)>& during = {}) {
+        for (Op op : kAllOps) {
+            SCOPED_TRACE(opName(op));
+            const Snapshot before = snapshot(dir.path());
+            const auto operation = [&] { return run(op, dataPath); };
+            const bool ok = during ? during(op, operation) : operation();
+            const Snapshot after = snapshot(dir.path());
+            EXPECT_EQ(ok, works(op));
+            if (!ok) {
+                EXPECT_EQ(after, before) << "a failed operation changed the files";
+            }
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(HostileDirectory, DataDirectoryThatDoesNotExist) {
+    expectEach(dir.path() + "nowhere/", [](Op) { return false; });
+    EXPECT_FALSE(fs::exists(dir.path() + "nowhere"));
+}
+
+TEST_F(HostileDirectory, NamesTakenByDirectories) {
+    fs::create_directory(data());
+    for (const char* name : {"Level1.dat", "Pts1.Dat", "Config.Dat"}) fs::create_directory(data() + name);
+    expectEach(data(), [](Op) { return false; });
+}
+
+TEST_F(HostileDirectory, NamesTakenByPipesNeitherBlockNorFail) {
+    // Nobody writes into these pipes: an open or a read that waited for a writer would hang.
+    fs::create_directory(data());
+    for (const char* name : {"Level1.dat", "Pts1.Dat", "Config.Dat"})
+        ASSERT_EQ(::mkfifo((data() + name).c_str(), 0644), 0);
+    expectEach(data(), [](Op) { return false; });
+}
+
+TEST_F(HostileDirectory, PathWithAZeroByteNamesNoFile) {
+    // A data path field padded with zeros instead of blanks: cut at the zero, the name would be
+    // "data/Lev" here, another file of the directory.
+    fillData();
+    writeFile("Lev", {1, 2, 3});
+    expectEach(data() + "Lev" + std::string(3, '\0'), [](Op) { return false; });
+}
+
+TEST_F(HostileDirectory, ReadOnlyDirectoryWithoutTables) {
+    fs::create_directory(data());
+    ::chmod(data().c_str(), 0555);
+    const OrdinaryUser user;
+    if (!modeBitsBite(dir.path())) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
+    expectEach(data(), [](Op) { return false; });
+    EXPECT_TRUE(fs::is_empty(data())) << "no table may be created in a read-only directory";
+}
+
+TEST_F(HostileDirectory, ReadOnlyTables) {
+    fillData();
+    for (const char* name : {"Level1.dat", "Pts1.Dat", "Config.Dat"}) ::chmod((data() + name).c_str(), 0444);
+    const OrdinaryUser user;
+    if (!modeBitsBite(dir.path())) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
+    // Opened for reading and writing, a read-only table cannot be opened at all.
+    expectEach(data(), [](Op) { return false; });
+}
+
+TEST_F(HostileDirectory, ReadOnlyDirectoryStillPlaysItsTables) {
+    fillData();
+    ::chmod(data().c_str(), 0555);
+    const OrdinaryUser user;
+    if (!modeBitsBite(dir.path())) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
+    // The tables themselves stay writable: marks, appends and entries go in as usual.
+    expectEach(data(), [](Op) { return true; });
+}
+
+TEST_F(HostileDirectory, FullDisk) {
+    fillData();
+    // The disk fills up to the end of the file each operation works on: nothing may grow.
+    const auto full = [this](Op op, const std::function<bool()>& operation) {
+        const char* file = op == Op::Load || op == Op::Append                ? "Level1.dat"
+                           : op == Op::ReadConfig || op == Op::WriteConfig ? "Config.Dat"
+                                                                             : "Pts1.Dat";
+        const DiskFull limit(fs::file_size(data() + file));
+        return operation();
+    };
+    // Everything that would grow a file fails untouched: completing the cut-short grid, the
+    // append, the ten blank entries, an entry in the empty table, the first configuration save.
+    // Reading still works.
+    expectEach(data(), [](Op op) { return op == Op::Show || op == Op::ReadConfig; }, full);
+}
+
+TEST_F(HostileDirectory, FullDiskStillRewritesInPlace) {
+    fs::create_directory(data());
+    writeFile("Level1.dat", gridTable({255, 0, 0}));
+    writeFile("Pts1.Dat", scoreTable({300, 200, 100, 0, 0, 0, 0, 0, 0, 0}));
+    const DiskFull full(3 * kGridRecordSize);
+    GridRecord grid;
+    const GridLoad load = loadGridFile(data() + "Level1.dat", grid);
+    EXPECT_TRUE(load.ok);
+    EXPECT_EQ(load.k, 2);
+    ScoreBuffers buffers{};
+    int16_t rank = 0;
+    EXPECT_EQ(CheckTopTen(data(), 1, 250, buffers, rank).answer, 2);
+    EXPECT_TRUE(WriteScore(data(), 1, rank, 250, "Noor", buffers));
+    const std::vector<std::string> lines = ShowScores(data(), 1, buffers);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[1], "00250   Noor                ");
+    EXPECT_EQ(dir.read("data/Pts1.Dat").size(), 10u * kScoreRecordSize);
+}
+
+TEST_F(HostileDirectory, FullDiskDuringAResetTouchesNoRecord) {
+    // Every grid of the table played, the last one short of the high byte of its mark (which
+    // still reads 255): the reset writes the whole table back, completing that grid. When the
+    // disk cannot take the one missing byte, the marks already in the file stay as they were,
+    // so the next game finds the same table.
+    fs::create_directory(data());
+    auto bytes = gridTable({255, 255, 255});
+    bytes.pop_back();
+    writeFile("Level1.dat", bytes);
+    const std::vector<uint8_t> before = dir.read("data/Level1.dat");
+    {
+        const DiskFull full(before.size());
+        GridRecord grid;
+        EXPECT_FALSE(loadGridFile(data() + "Level1.dat", grid).ok);
+    }
+    EXPECT_EQ(dir.read("data/Level1.dat"), before) << "the marks were reset though the load failed";
+    GridRecord grid;
+    const GridLoad retry = loadGridFile(data() + "Level1.dat", grid);
+    EXPECT_TRUE(retry.ok);
+    EXPECT_EQ(retry.k, 1);
+}

@@ -1,0 +1,463 @@
+// The game in a hostile data or start directory: missing, read-only, full, a directory where a
+// table should be, tables that shrink between two games, a start directory that refuses
+// "Config.Dat". The game shows its message or stays silent, changes no file it could not write
+// whole, and goes on.
+#include "WindowTestSupport.h"
+
+#include "files/FormOption.h"
+#include "files/FormScore.h"
+#include "files/FormWin.h"
+#include "files/ScoreTable.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <linux/capability.h>
+#include <map>
+#include <optional>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+using namespace vx;
+using namespace vx::test;
+namespace fs = std::filesystem;
+
+namespace {
+
+const QString kNoDataFile = QStringLiteral("Program unable to find the data file.");
+const QString kGridNotSaved = QStringLiteral("The grid could not be saved: the data file cannot be written.");
+const QString kScoreNotStored = QStringLiteral("Your score could not be stored.");
+const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
+
+// Root writes through any mode bits. While one of these lives, the thread gives up the
+// capabilities that allow that, so a read-only directory stops it as it stops a player.
+class OrdinaryUser {
+public:
+    OrdinaryUser() {
+        if (::geteuid() != 0) return;
+        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
+        __user_cap_data_struct now[2];
+        std::memcpy(now, saved_, sizeof now);
+        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
+            now[cap / 32].effective &= ~(1u << (cap % 32));
+        dropped_ = ::syscall(SYS_capset, &header_, now) == 0;
+    }
+    ~OrdinaryUser() {
+        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
+    }
+    OrdinaryUser(const OrdinaryUser&) = delete;
+    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+
+    // Whether mode bits now stop this process: it tries to create a file in a read-only directory.
+    static bool modeBitsBite() {
+        QTemporaryDir probe;
+        const QByteArray path = probe.path().toLocal8Bit();
+        ::chmod(path.constData(), 0555);
+        const bool created = QFile(probe.filePath(QStringLiteral("x"))).open(QIODevice::WriteOnly);
+        ::chmod(path.constData(), 0755);
+        return !created;
+    }
+
+private:
+    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct saved_[2]{};
+    bool dropped_ = false;
+};
+
+// A full disk: no file of this process may grow past `bytes`; such a write fails with EFBIG
+// instead of raising SIGXFSZ.
+class DiskFull {
+public:
+    explicit DiskFull(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit now{bytes, saved_.rlim_max};
+        ::setrlimit(RLIMIT_FSIZE, &now);
+    }
+    ~DiskFull() {
+        ::setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    DiskFull(const DiskFull&) = delete;
+    DiskFull& operator=(const DiskFull&) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+// Every entry under a directory: a file's bytes, or "<dir>".
+using Snapshot = std::map<std::string, std::string>;
+Snapshot snapshot(const QString& dir) {
+    Snapshot s;
+    std::error_code ec;
+    const fs::path root = dir.toStdString();
+    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), root).string();
+        if (it->is_directory()) {
+            s[rel] = "<dir>";
+        } else {
+            std::ifstream in(it->path(), std::ios::binary);
+            s[rel] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+    }
+    return s;
+}
+
+// The ways a data directory turns hostile.
+enum class Fault { Missing, ReadOnly, Full, Directories };
+
+void addFaultRows() {
+    QTest::addColumn<int>("fault");
+    QTest::newRow("data directory missing") << int(Fault::Missing);
+    QTest::newRow("data directory read-only") << int(Fault::ReadOnly);
+    QTest::newRow("disk full") << int(Fault::Full);
+    QTest::newRow("directories under the tables' names") << int(Fault::Directories);
+}
+
+// A started main window whose data directory is "data" in the start directory, holding a level 2
+// table of three grids.
+struct Hostile : Harness {
+    QString data;
+    std::optional<OrdinaryUser> user;
+
+    Hostile() {
+        start();
+        data = dir.path() + QStringLiteral("/data");
+        QDir().mkpath(data);
+        shared.DataPath = data.toStdString() + "/";
+        std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids(3, {grid(kRows), 0});
+        writeTable(QStringLiteral("data/Level2.dat"), grids);
+    }
+    ~Hostile() {
+        user.reset();
+        ::chmod(data.toLocal8Bit().constData(), 0755);
+    }
+    void writeFile(const QString& name, const QByteArray& bytes) {
+        QFile f(data + "/" + name);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes);
+    }
+    qint64 sizeOf(const QString& name) const { return QFileInfo(data + "/" + name).size(); }
+
+    // Turns the data directory hostile for the tables named (they exist beforehand, played
+    // out and cut short, unless `absent`). False when the fault cannot be made here.
+    bool makeHostile(Fault fault, const QStringList& names, bool absent = false) {
+        for (const QString& n : names) {
+            if (absent || fault == Fault::Directories) continue;
+            QByteArray bytes = read(QStringLiteral("data/Level2.dat"));
+            for (int r = 0; r < 2; ++r) bytes[r * kGridRecordSize + 72] = char(255);
+            bytes.chop(20); // the last grid cut short, its mark gone: playing it must grow the file
+            writeFile(n, n.startsWith(QLatin1String("Pts")) ? QByteArray() : bytes);
+        }
+        switch (fault) {
+        case Fault::Missing:
+            shared.DataPath = (dir.path() + QStringLiteral("/gone/")).toStdString();
+            return true;
+        case Fault::ReadOnly:
+            for (const QString& n : names) ::chmod((data + "/" + n).toLocal8Bit().constData(), 0444);
+            ::chmod(data.toLocal8Bit().constData(), 0555);
+            user.emplace();
+            return OrdinaryUser::modeBitsBite();
+        case Fault::Full:
+            return true; // limited around each action: see during()
+        case Fault::Directories:
+            for (const QString& n : names) QDir(data).mkdir(n);
+            return true;
+        }
+        return false;
+    }
+    // Runs an action; on a full disk no file may grow past the size of `file` meanwhile.
+    template <class Action>
+    void during(Fault fault, const QString& file, Action action) {
+        if (fault != Fault::Full) return action();
+        const DiskFull full(static_cast<rlim_t>(sizeOf(file)));
+        action();
+    }
+};
+
+#define MAKE_HOSTILE(h, fault, ...)                                                                 \
+    if (!(h).makeHostile(fault, __VA_ARGS__)) QSKIP("mode bits do not stop this process (root without capset)")
+
+// What a failed level command may not touch.
+struct PlayState {
+    std::array<int16_t, kCells> playerGrid;
+    std::array<std::string, kCells> tags;
+    std::array<CellView, kCells> cells;
+    QString points, time;
+    int16_t score, gridLoaded;
+    bool clock;
+    bool operator==(const PlayState&) const = default;
+};
+PlayState playState(Harness& h) {
+    const Board& b = h.shared.board;
+    return {b.PlayerGrid, b.Tag, b.cells, h.main->PointS->text(), h.main->Temps->text(),
+            h.shared.game.Score, h.shared.GridLoaded, h.main->clockOn()};
+}
+
+} // namespace
+
+class FaultsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void levelThatCannotLoadReportsItAndLeavesTheGameAsItWas_data() { addFaultRows(); }
+    void levelThatCannotLoadReportsItAndLeavesTheGameAsItWas();
+    void topTenThatCannotBeKeptStillAsksTheNameAndSaysSo_data() { addFaultRows(); }
+    void topTenThatCannotBeKeptStillAsksTheNameAndSaysSo();
+    void editedGridThatCannotBeSavedStaysOnTheBoard_data() { addFaultRows(); }
+    void editedGridThatCannotBeSavedStaysOnTheBoard();
+    void startDirectoryThatRefusesConfigDat_data();
+    void startDirectoryThatRefusesConfigDat();
+    void gridTableThatShrinksBetweenTwoGames_data();
+    void gridTableThatShrinksBetweenTwoGames();
+    void scoreTableThatShrinksBetweenTwoGames();
+};
+
+void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
+    QFETCH(int, fault);
+    Hostile h;
+    FormStart& m = *h.main;
+    // A game of level 2 under way: motifs placed, a hint bought, the clock at 00:01:05.
+    m.MnuLevelItem[1]->trigger();
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 1 of 3")});
+    m.Cell_DragDrop(0, 2);
+    m.Cell_DragDrop(7, 4);
+    for (int i = 0; i < 65; ++i) m.Timer1_Timer();
+    MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Level1.dat")});
+
+    const PlayState before = playState(h);
+    const Snapshot files = snapshot(h.dir.path());
+    h.messages.texts.clear();
+    h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { m.MnuLevelItem[0]->trigger(); });
+
+    QCOMPARE(h.messages.texts, QStringList{kNoDataFile});
+    QVERIFY(snapshot(h.dir.path()) == files);
+    QVERIFY(playState(h) == before); // the clock of the old game runs on
+    QCOMPARE(h.shared.game.CurrentLevel, 1);
+    QCOMPARE(h.shared.game.HintCount, 0);
+    QCOMPARE(h.shared.game.PenaltyMinutes, 0);
+    QVERIFY(!m.Frame1->isEnabled());
+    QVERIFY(m.menuEnabled(m.MnuPatern));
+    QVERIFY(m.menuEnabled(m.MnuOption));
+    QVERIFY(!QDir(h.dir.path() + QStringLiteral("/gone")).exists());
+
+    // The game goes on: a level that can be read still starts.
+    h.user.reset();
+    if (Fault(fault) == Fault::Missing) h.shared.DataPath = h.data.toStdString() + "/";
+    h.messages.texts.clear();
+    m.MnuLevelItem[1]->trigger();
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 2 of 3")});
+    QVERIFY(m.Frame1->isEnabled());
+}
+
+void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
+    QFETCH(int, fault);
+    Hostile h;
+    FormStart& m = *h.main;
+    h.shared.ScoreRank = 0;
+    h.shared.game.CurrentLevel = 1;
+    MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Pts1.Dat")}, Fault(fault) == Fault::ReadOnly);
+    const Snapshot files = snapshot(h.dir.path());
+
+    // An unreadable table counts as qualifying: the name window opens, with no rank found.
+    m.setPointsText(QStringLiteral("120"));
+    h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { m.OfferTopTen(120); });
+    FormWin* win = m.formWin.get();
+    QVERIFY(win);
+    QCOMPARE(h.shared.ScoreRank, 0);
+    win->TextName->setText(QStringLiteral("Ines"));
+    h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { win->Command1_Click(); });
+    QCOMPARE(h.messages.texts, QStringList{kScoreNotStored});
+    QVERIFY(!m.formWin.loaded());
+
+    // The list of that level stays empty, or shows the ten zero entries of an empty table.
+    m.MnuLItem[0]->trigger();
+    FormScore* list = m.formScore.get();
+    QVERIFY(list);
+    QCOMPARE(list->List1->count(), Fault(fault) == Fault::Full ? 10 : 0);
+    list->close();
+    QVERIFY(m.isEnabled());
+
+    QVERIFY(snapshot(h.dir.path()) == files);
+}
+
+void FaultsTest::editedGridThatCannotBeSavedStaysOnTheBoard() {
+    QFETCH(int, fault);
+    Hostile h;
+    FormStart& m = *h.main;
+    MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Level1.dat")});
+    const Snapshot files = snapshot(h.dir.path());
+
+    m.MnuCreateItem->trigger();
+    const std::array<int16_t, 36> drawn = grid(kRows);
+    for (int k = 0; k < kCells; ++k) m.Cell_DragDrop(k, drawn[static_cast<size_t>(k)]);
+    h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { m.MnuLev[0]->trigger(); });
+
+    QCOMPARE(h.messages.texts, QStringList{kGridNotSaved});
+    QVERIFY(snapshot(h.dir.path()) == files);
+    // Still in the editor with the drawing, so the player can mend the directory and save again.
+    QCOMPARE(h.shared.board.PlayerGrid, drawn);
+    QVERIFY(!m.menuEnabled(m.FileMenu));
+    QVERIFY(m.MnuStopItem->isEnabled());
+    QCOMPARE(h.shared.GridSaved, kFalse);
+
+    m.MnuStopItem->trigger();
+    QVERIFY(m.menuEnabled(m.FileMenu));
+    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+}
+
+void FaultsTest::startDirectoryThatRefusesConfigDat_data() {
+    QTest::addColumn<QString>("how");
+    QTest::newRow("a directory named Config.Dat") << QStringLiteral("directory");
+    QTest::newRow("read-only start directory") << QStringLiteral("read-only");
+    QTest::newRow("disk full") << QStringLiteral("full");
+}
+
+void FaultsTest::startDirectoryThatRefusesConfigDat() {
+    QFETCH(QString, how);
+    Harness h;
+    std::optional<OrdinaryUser> user;
+    const QByteArray start = h.dir.path().toLocal8Bit();
+    if (how == QLatin1String("directory")) QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Config.Dat")));
+    if (how == QLatin1String("read-only")) {
+        ::chmod(start.constData(), 0555);
+        user.emplace();
+        if (!OrdinaryUser::modeBitsBite()) {
+            user.reset();
+            ::chmod(start.constData(), 0755);
+            QSKIP("mode bits do not stop this process (root without capset)");
+        }
+    }
+    const Snapshot before = snapshot(h.dir.path());
+    {
+        std::optional<DiskFull> full;
+        if (how == QLatin1String("full")) full.emplace(0);
+        h.start();
+    }
+    // Start-up says nothing and takes the defaults.
+    QVERIFY(h.messages.texts.isEmpty());
+    QCOMPARE(h.shared.DataPath, QDir::currentPath().toStdString() + "/");
+    QCOMPARE(h.shared.LangEnglish, kTrue);
+    QCOMPARE(h.shared.board.usePatTag, std::string("1"));
+    Snapshot afterStart = snapshot(h.dir.path());
+    if (how == QLatin1String("full")) {
+        QCOMPARE(afterStart.at("Config.Dat"), std::string()); // created empty, as any start does
+        afterStart.erase("Config.Dat");
+    }
+    QVERIFY(afterStart == before);
+
+    // The Options window's Save fails silently and the window stays open; Exit closes it.
+    h.main->MnuSaveOptItem_Click();
+    FormOption* options = h.main->formOption.get();
+    QVERIFY(options);
+    const Snapshot beforeSave = snapshot(h.dir.path());
+    {
+        std::optional<DiskFull> full;
+        if (how == QLatin1String("full")) full.emplace(0);
+        options->MnuSave_Click();
+    }
+    QVERIFY(h.messages.texts.isEmpty());
+    QVERIFY(h.main->formOption.loaded());
+    QVERIFY(snapshot(h.dir.path()) == beforeSave);
+    options->MnuExit_Click();
+    QVERIFY(h.main->isEnabled());
+
+    user.reset();
+    ::chmod(start.constData(), 0755);
+}
+
+void FaultsTest::gridTableThatShrinksBetweenTwoGames_data() {
+    QTest::addColumn<int>("keep");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<int>("sizeAfter");
+    QTest::addColumn<int>("playedRecord");
+    // Two of four grids played, then the table is cut to `keep` bytes.
+    QTest::newRow("one whole grid, played") << 74 << QStringLiteral(" playing Pattern 1 of 1") << 74 << 1;
+    QTest::newRow("one and a half grids") << 111 << QStringLiteral(" playing Pattern 2 of 2") << 148 << 2;
+    QTest::newRow("two grids and a bit") << 150 << QStringLiteral(" playing Pattern 1 of 2") << 150 << 1;
+    QTest::newRow("less than half a grid") << 37 << kNoDataFile << 37 << 0;
+    QTest::newRow("empty") << 0 << kNoDataFile << 0 << 0;
+}
+
+void FaultsTest::gridTableThatShrinksBetweenTwoGames() {
+    QFETCH(int, keep);
+    QFETCH(QString, message);
+    QFETCH(int, sizeAfter);
+    QFETCH(int, playedRecord);
+    Harness h;
+    std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids(4, {grid(kRows), 0});
+    h.writeTable(QStringLiteral("Level1.dat"), grids);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    m.MnuLevelItem[0]->trigger();
+    QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 2 of 4"));
+    QVERIFY(QFile::resize(h.path(QStringLiteral("Level1.dat")), keep));
+
+    m.MnuLevelItem[0]->trigger();
+    QCOMPARE(h.messages.texts.last(), message);
+    const QByteArray after = h.read(QStringLiteral("Level1.dat"));
+    QCOMPARE(after.size(), sizeAfter);
+    if (playedRecord) {
+        QCOMPARE(uint8_t(after[(playedRecord - 1) * kGridRecordSize + 72]), uint8_t(255));
+        QVERIFY(m.Frame1->isEnabled());
+    } else {
+        QVERIFY(!m.Frame1->isEnabled());
+    }
+}
+
+void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    h.shared.game.CurrentLevel = 1;
+    auto game = [&](int16_t total, const QString& name) {
+        m.setPointsText(QString::number(total));
+        m.OfferTopTen(total);
+        FormWin* win = m.formWin.get();
+        if (!win) return;
+        win->TextName->setText(name);
+        win->Command1_Click();
+    };
+    game(120, QStringLiteral("Ada"));
+    QCOMPARE(h.read(QStringLiteral("Pts1.Dat")).size(), 10 * kScoreRecordSize);
+
+    // Cut to its first entry: the missing ranks read as zero scores and are not filled again.
+    QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), kScoreRecordSize));
+    game(50, QStringLiteral("Bo"));
+    QCOMPARE(h.shared.ScoreRank, 2);
+    QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
+    QCOMPARE(table.size(), 2 * kScoreRecordSize);
+    const auto at = [&](int rank) {
+        return ScoreRecord::decode(reinterpret_cast<const uint8_t*>(table.constData()) + (rank - 1) * kScoreRecordSize);
+    };
+    QCOMPARE(at(1).score, 120);
+    QCOMPARE(at(2).score, 50);
+
+    // Cut to nothing: the next check starts a fresh table of blank entries.
+    QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), 0));
+    game(-20, QStringLiteral("Cy"));
+    QCOMPARE(h.shared.ScoreRank, 1);
+    table = h.read(QStringLiteral("Pts1.Dat"));
+    QCOMPARE(table.size(), 10 * kScoreRecordSize);
+    QCOMPARE(at(1).score, -20);
+    QCOMPARE(at(2).score, kBlankScore);
+    QVERIFY(h.messages.texts.isEmpty());
+}
+
+QTEST_MAIN(FaultsTest)
+#include "tst_faults.moc"
