@@ -246,6 +246,7 @@ struct BadSource {
     const char* text;
     const char* error; // start of the expected message
 };
+void PrintTo(const BadSource& c, std::ostream* os) { *os << c.what; }
 
 class GridSourceErrors : public ::testing::TestWithParam<BadSource> {};
 

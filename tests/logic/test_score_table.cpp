@@ -64,6 +64,8 @@ struct NameCase {
     std::string typed;
     std::string stored; // the 20 bytes of the field, Windows-1252
 };
+// Test names show the case's name, not its raw bytes.
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.what; }
 
 class StoredName : public ::testing::TestWithParam<NameCase> {};
 
@@ -112,6 +114,7 @@ struct CheckCase {
     int16_t total;
     int16_t answer;
 };
+void PrintTo(const CheckCase& c, std::ostream* os) { *os << c.what; }
 
 class CheckAgainstThreeEntries : public ::testing::TestWithParam<CheckCase> {
 protected:
