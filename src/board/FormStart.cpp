@@ -2,6 +2,7 @@
 #include "board/FormStart.h"
 
 #include "board/Art.h"
+#include "board/Backdrop.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
@@ -22,25 +23,11 @@ namespace vx {
 
 namespace {
 
-const QColor kOlive(64, 64, 0);
 const QColor kDarkGrey(64, 64, 64);
 const QColor kNavy(0, 0, 64);
 const QColor kPeach(255, 224, 192);
 const QColor kOrange(255, 128, 0);
 const QColor kYellow(255, 255, 0);
-
-// The client area: dark olive under the stormy-clouds picture, drawn unscaled from the top left.
-class Backdrop : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), kOlive);
-        Art::get().clouds.draw(p, QPoint(0, 0));
-    }
-};
 
 QFrame* makeFrame(QWidget* parent, const QRect& geometry) {
     auto* f = new QFrame(parent);

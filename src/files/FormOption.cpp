@@ -2,6 +2,7 @@
 #include "files/FormOption.h"
 
 #include "board/Art.h"
+#include "board/Backdrop.h"
 #include "board/FormStart.h"
 #include "files/ConfigRecord.h"
 #include "platform/Controls.h"
@@ -30,7 +31,6 @@ namespace vx {
 
 namespace {
 
-const QColor kOlive(64, 64, 0);
 const QColor kDarkGrey(64, 64, 64);
 const QColor kYellow(255, 255, 0);
 const QColor kLightYellow(255, 255, 128);
@@ -42,19 +42,6 @@ constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPx = 10;
 
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-// The client area under the menu bar: the main window's clouds, unscaled from the top left.
-class Backdrop : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QPainter p(this);
-        p.fillRect(rect(), kOlive);
-        Art::get().clouds.draw(p, QPoint(0, 0));
-    }
-};
 
 // Each line of the directory list stands in from the left by its depth below the root.
 class IndentDelegate : public QStyledItemDelegate {

@@ -1,0 +1,16 @@
+// The clouds behind the main window's controls.
+#include "board/Backdrop.h"
+
+#include "board/Art.h"
+
+#include <QPainter>
+
+namespace vx {
+
+void Backdrop::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), QColor(64, 64, 0));
+    Art::get().clouds.draw(p, QPoint(0, 0));
+}
+
+} // namespace vx
