@@ -27,12 +27,14 @@ namespace vx::fuzz {
 inline void removeScratch();
 
 // A private directory, in memory when /dev/shm is there (the file work is most of each run),
-// removed when the run ends normally.
+// removed when the run ends normally; a run stopped by a finding leaves it behind, so
+// VORNIX_FUZZ_SCRATCH can name a directory to hold it instead.
 inline const std::string& scratchDir() {
     // Kept for the whole process: the exit handler below still needs the name.
     static const std::string& dir = *new std::string([] {
         struct stat st {};
         std::string base = (::stat("/dev/shm", &st) == 0 && S_ISDIR(st.st_mode)) ? "/dev/shm" : "/tmp";
+        if (const char* chosen = std::getenv("VORNIX_FUZZ_SCRATCH")) base = chosen;
         std::string tmpl = base + "/vornix-fuzz-XXXXXX";
         if (!::mkdtemp(tmpl.data())) std::abort();
         std::atexit(removeScratch);

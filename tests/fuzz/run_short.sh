@@ -19,8 +19,9 @@ cmake --build "$build"
 
 findings="$build/findings"
 mkdir -p "$findings"
-work=$(mktemp -d)
+work=$(mktemp -d -p "$( [ -d /dev/shm ] && echo /dev/shm || echo "${TMPDIR:-/tmp}")")
 trap 'rm -rf "$work"' EXIT
+export VORNIX_FUZZ_SCRATCH="$work"
 export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 status=0
