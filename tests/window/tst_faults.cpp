@@ -2,6 +2,7 @@
 // table should be, tables that shrink between two games, a start directory that refuses
 // "Config.Dat". The game shows its message or stays silent, changes no file it could not write
 // whole, and goes on.
+#include "FaultConditions.h"
 #include "WindowTestSupport.h"
 
 #include "files/FormOption.h"
@@ -42,62 +43,17 @@ const QString kGridNotSaved = QStringLiteral("The grid could not be saved: the d
 const QString kScoreNotStored = QStringLiteral("Your score could not be stored.");
 const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
 
-// Root writes through any mode bits. While one of these lives, the thread gives up the
-// capabilities that allow that, so a read-only directory stops it as it stops a player.
-class OrdinaryUser {
-public:
-    OrdinaryUser() {
-        if (::geteuid() != 0) return;
-        if (::syscall(SYS_capget, &header_, saved_) != 0) return;
-        __user_cap_data_struct now[2];
-        std::memcpy(now, saved_, sizeof now);
-        for (int cap : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER})
-            now[cap / 32].effective &= ~(1u << (cap % 32));
-        dropped_ = ::syscall(SYS_capset, &header_, now) == 0;
-    }
-    ~OrdinaryUser() {
-        if (dropped_) ::syscall(SYS_capset, &header_, saved_);
-    }
-    OrdinaryUser(const OrdinaryUser&) = delete;
-    OrdinaryUser& operator=(const OrdinaryUser&) = delete;
+// Whether mode bits now stop this process: it tries to create a file in a read-only directory.
+bool modeBitsBite() {
+    QTemporaryDir probe;
+    const QByteArray path = probe.path().toLocal8Bit();
+    ::chmod(path.constData(), 0555);
+    const bool created = QFile(probe.filePath(QStringLiteral("x"))).open(QIODevice::WriteOnly);
+    ::chmod(path.constData(), 0755);
+    return !created;
+}
 
-    // Whether mode bits now stop this process: it tries to create a file in a read-only directory.
-    static bool modeBitsBite() {
-        QTemporaryDir probe;
-        const QByteArray path = probe.path().toLocal8Bit();
-        ::chmod(path.constData(), 0555);
-        const bool created = QFile(probe.filePath(QStringLiteral("x"))).open(QIODevice::WriteOnly);
-        ::chmod(path.constData(), 0755);
-        return !created;
-    }
 
-private:
-    __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct saved_[2]{};
-    bool dropped_ = false;
-};
-
-// A full disk: no file of this process may grow past `bytes`; such a write fails with EFBIG
-// instead of raising SIGXFSZ.
-class DiskFull {
-public:
-    explicit DiskFull(rlim_t bytes) {
-        ::getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit now{bytes, saved_.rlim_max};
-        ::setrlimit(RLIMIT_FSIZE, &now);
-    }
-    ~DiskFull() {
-        ::setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    DiskFull(const DiskFull&) = delete;
-    DiskFull& operator=(const DiskFull&) = delete;
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 // Every entry under a directory: a file's bytes, or "<dir>".
 using Snapshot = std::map<std::string, std::string>;
@@ -172,7 +128,7 @@ struct Hostile : Harness {
             for (const QString& n : names) ::chmod((data + "/" + n).toLocal8Bit().constData(), 0444);
             ::chmod(data.toLocal8Bit().constData(), 0555);
             user.emplace();
-            return OrdinaryUser::modeBitsBite();
+            return modeBitsBite();
         case Fault::Full:
             return true; // limited around each action: see during()
         case Fault::Directories:
@@ -336,7 +292,7 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
     if (how == QLatin1String("read-only")) {
         ::chmod(start.constData(), 0555);
         user.emplace();
-        if (!OrdinaryUser::modeBitsBite()) {
+        if (!modeBitsBite()) {
             user.reset();
             ::chmod(start.constData(), 0755);
             QSKIP("mode bits do not stop this process (root without capset)");
