@@ -43,10 +43,7 @@ void fitCaption(GraphicButton* button) {
     const int room = button->width() - (button->picture() ? button->picture()->size().width() : 0) - 10;
     QString caption = button->text();
     caption.remove(QLatin1Char('&'));
-    QFont f = button->font();
-    while (f.pointSizeF() > 8 && QFontMetrics(f).horizontalAdvance(caption) > room)
-        f.setPointSizeF(f.pointSizeF() - 0.5);
-    button->setFont(f);
+    button->setFont(fitWidth(button->font(), caption, room));
 }
 
 } // namespace
@@ -100,7 +97,7 @@ void FormWin::paintEvent(QPaintEvent*) {
 }
 
 void FormWin::rememberCheck(const TopTenCheck& check, int level) {
-    rankFound_ = check.rankFound();
+    check_ = check;
     checkedLevel_ = level;
 }
 
@@ -108,7 +105,7 @@ void FormWin::rememberCheck(const TopTenCheck& check, int level) {
 // while a new game runs, would overwrite an entry with the wrong score.
 bool FormWin::mayWrite() const {
     const Shared& s = main_.shared();
-    return rankFound_ && s.game.CurrentLevel == checkedLevel_ && s.ScoreRank >= 1 &&
+    return check_.rankFound() && s.game.CurrentLevel == checkedLevel_ && s.ScoreRank >= 1 &&
            s.ScoreRank <= kTopTenSize && !main_.Frame1->isEnabled();
 }
 
@@ -116,8 +113,10 @@ void FormWin::Command1_Click() {
     Shared& s = main_.shared();
     const int16_t score = cint16(val(main_.pointsText().toStdString()));
     const std::string name = TextName->text().toStdString();
-    const bool stored =
-        mayWrite() && WriteScore(s.DataPath, s.game.CurrentLevel, s.ScoreRank, score, name, s.scoreBuffer);
+    // Another copy of the game may have changed this top ten since the check: the entry is placed
+    // again by the table as it is now, and is not stored when it no longer enters.
+    const bool stored = mayWrite() && SaveName(s.DataPath, s.game.CurrentLevel, check_, score, name,
+                                               s.scoreBuffer) == SaveOutcome::Stored;
     if (!stored) {
         main_.showMessage(english(s) ? QStringLiteral("Your score could not be stored.")
                                      : QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9."));

@@ -37,7 +37,7 @@ private:
     bool mayWrite() const;
 
     FormStart& main_;
-    bool rankFound_ = false;
+    TopTenCheck check_{0, true};
     int checkedLevel_ = 0;
 };
 

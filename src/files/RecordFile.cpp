@@ -6,6 +6,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <limits>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -116,6 +117,11 @@ RecordFile::RecordFile(const std::string& path, int recordSize) : size_(recordSi
         if (::fstat(fd_, &st) != 0 || !S_ISREG(st.st_mode)) {
             ::close(fd_);
             fd_ = -1;
+            return;
+        }
+        // Another copy of the game may share the data folder: each operation holds the file
+        // from its first read to its last write. A file system without locks goes on unlocked.
+        while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
         }
     }
 }

@@ -34,8 +34,9 @@ std::optional<int16_t> roundToInt16(double v);
 // so 185 bytes of 74-byte records count 2 and 259 bytes count 4. nullopt past 32767.
 std::optional<int16_t> recordCount(int64_t length, int recordSize);
 
-// One open record file. Opened for reading and writing, a missing file created empty;
-// closed by the destructor on every path.
+// One open record file. Opened for reading and writing, a missing file created empty, and held
+// with an exclusive advisory lock (flock) until the destructor closes it on every path, so that
+// one operation's reads and writes never interleave with another process's.
 class RecordFile {
 public:
     RecordFile(const std::string& path, int recordSize);

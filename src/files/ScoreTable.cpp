@@ -62,15 +62,62 @@ TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, S
         for (int r = 1; r <= kTopTenSize; ++r)
             if (!table.write(r, buf.data())) return failure;
     }
+    std::vector<uint8_t> block;
+    if (!table.readBlock(1, kTopTenSize, block)) return failure;
+    TopTenCheck check{0, false};
+    for (size_t i = 0; i < kTopTenSize; ++i) check.seen[i] = ScoreRecord::decode(block.data() + i * kScoreRecordSize);
     for (int16_t rank = 1; rank <= kTopTenSize; ++rank) {
-        if (!table.read(rank, buf.data())) return failure;
+        std::copy_n(block.data() + (rank - 1) * kScoreRecordSize, kScoreRecordSize, buf.begin());
         // Strictly greater: an equal score keeps its place and the total looks further down.
-        if (total > ScoreRecord::decode(buf.data()).score) {
+        if (total > check.seen[static_cast<size_t>(rank - 1)].score) {
             scoreRank = rank;
-            return {rank, false};
+            check.answer = rank;
+            return check;
         }
     }
-    return {0, false};
+    return check;
+}
+
+Placement placeAfterCheck(const TopTenEntries& seen, const TopTenEntries& now, int16_t total) {
+    // An entry of the table now is one the check saw when it pairs with one of the seen entries
+    // (each seen entry pairs once: ten blank entries are ten different entries).
+    std::array<bool, kTopTenSize> used{};
+    std::array<bool, kTopTenSize> old{};
+    for (size_t i = 0; i < kTopTenSize; ++i)
+        for (size_t j = 0; j < kTopTenSize; ++j)
+            if (!used[j] && seen[j] == now[i]) {
+                used[j] = old[i] = true;
+                break;
+            }
+    for (size_t r = 0; r < kTopTenSize; ++r) {
+        if (total <= now[r].score) continue;
+        for (size_t k = r; k < kTopTenSize; ++k)
+            if (old[k]) return {static_cast<int>(r) + 1, static_cast<int>(k) + 1};
+        return {};
+    }
+    return {};
+}
+
+SaveOutcome SaveName(const std::string& dataPath, int level, const TopTenCheck& check, int16_t score,
+                     const std::string& name, ScoreBuffers& buffers) {
+    const std::string file = scoreFileName(level);
+    if (file.empty() || !check.rankFound()) return SaveOutcome::Failed;
+    ScoreBuffer& buf = buffers[static_cast<size_t>(level - 1)];
+    RecordFile table(dataPath + file, kScoreRecordSize); // holds the table's lock until the write is done
+    std::vector<uint8_t> block;
+    if (!table.isOpen() || !table.readBlock(1, kTopTenSize, block)) return SaveOutcome::Failed;
+    TopTenEntries now{};
+    for (size_t i = 0; i < kTopTenSize; ++i) now[i] = ScoreRecord::decode(block.data() + i * kScoreRecordSize);
+    const Placement place = placeAfterCheck(check.seen, now, score);
+    if (place.rank == 0) return SaveOutcome::NoLongerEnters;
+    // The new entry, then the entries written since the check, each one rank lower; only the
+    // ranks from the new entry to the one that gives way are written.
+    std::vector<uint8_t> out(static_cast<size_t>(place.displaced - place.rank + 1) * kScoreRecordSize);
+    ScoreRecord::entry(score, name).encode(out.data());
+    for (int r = place.rank; r < place.displaced; ++r)
+        now[static_cast<size_t>(r - 1)].encode(out.data() + static_cast<size_t>(r - place.rank + 1) * kScoreRecordSize);
+    std::copy_n(out.data(), kScoreRecordSize, buf.begin());
+    return table.writeBlock(place.rank, out.data(), out.size()) ? SaveOutcome::Stored : SaveOutcome::Failed;
 }
 
 bool WriteScore(const std::string& dataPath, int level, int rank, int16_t score, const std::string& name,

@@ -38,7 +38,11 @@ struct ScoreRecord {
     std::string nameText() const;
     // A line of the list: the score as "0####", three blanks, the name field whole.
     std::string line() const;
+
+    bool operator==(const ScoreRecord&) const = default;
 };
+
+using TopTenEntries = std::array<ScoreRecord, kTopTenSize>;
 
 // "Pts1.Dat" ... "Pts4.Dat"; empty outside 1..4.
 std::string scoreFileName(int level);
@@ -48,6 +52,9 @@ struct TopTenCheck {
     // check failed, which `failed` tells apart.
     int16_t answer = 0;
     bool failed = false;
+    // The ten entries as the check read them: a later save tells by them which entries another
+    // copy of the game has written since.
+    TopTenEntries seen{};
     // A rank was really found, so a Save may write at it.
     bool rankFound() const { return !failed && answer >= 1 && answer <= kTopTenSize; }
 };
@@ -61,6 +68,22 @@ TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, S
 // written; false when nothing was stored (bad rank or level, table not opened or not written).
 bool WriteScore(const std::string& dataPath, int level, int rank, int16_t score, const std::string& name,
                 ScoreBuffers& buffers);
+
+// Where a name saved now goes when the table may have changed since the check (another copy of
+// the game shares the data folder): the same rule as the check, on the table as it is now; the
+// entry beaten is overwritten when the check saw it too, but an entry written since is never
+// lost: it and those below it move down one rank onto the first entry the check did see.
+struct Placement {
+    int rank = 0;      // 1..10, where the new entry goes; 0 when it no longer enters
+    int displaced = 0; // the rank of the entry the check saw that gives way (rank .. 10)
+};
+Placement placeAfterCheck(const TopTenEntries& seen, const TopTenEntries& now, int16_t total);
+
+enum class SaveOutcome { Stored, NoLongerEnters, Failed };
+// The name window's Save: under the table's lock, the entries read again, the entry placed as
+// placeAfterCheck says and written. Only a check that found a rank may save.
+SaveOutcome SaveName(const std::string& dataPath, int level, const TopTenCheck& check, int16_t score,
+                     const std::string& name, ScoreBuffers& buffers);
 
 // The ten lines of `level`'s list in record order. A failure ends the list where it happened;
 // a table that cannot be opened, or a level outside 1..4, gives no lines.

@@ -6,11 +6,13 @@ VORNIX=$1
 REPO=$2
 WORK=$(mktemp -d /tmp/vornix-e2e.XXXXXX)
 GAME_PID=""
+OTHER_PIDS=()
 XVFB_PID=""
 WM_PID=""
 
 cleanup() {
   [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  for pid in "${OTHER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
   [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
   [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
   if [ "${KEEP_E2E:-0}" != 1 ]; then rm -rf "$WORK"; fi
@@ -42,6 +44,28 @@ start_game() {
   GAME_PID=$!
 }
 
+# Starts one more copy of the game in a start directory of its own; sets COPY_PID. Extra
+# `env` arguments may follow the directory (-u NAME, NAME=value). Ended by the cleanup like the first.
+start_copy() {
+  local dir=$1
+  shift
+  (cd "$dir" && exec env -u SESSION_MANAGER QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy env "$@" "$VORNIX" \
+    >>"$WORK/game.log" 2>&1) &
+  COPY_PID=$!
+  OTHER_PIDS+=("$COPY_PID")
+}
+
+# The visible window of a process with exactly this title; prints its id.
+window_of() {
+  local pid=$1 title=$2 tries=${3:-100} id
+  for _ in $(seq "$tries"); do
+    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+
 # Waits until a window with exactly this title is mapped; prints its id.
 wait_window() {
   local title=$1 tries=${2:-100} id
@@ -62,9 +86,14 @@ wait_gone() {
   return 1
 }
 
-# Waits for the start-up intro (if any) to close by itself.
+# Waits for the start-up intro to show, in either language, and then to close by itself.
 wait_intro_done() {
-  sleep 0.5
+  local seen=""
+  for _ in $(seq 150); do
+    if xdotool search --onlyvisible --name '^(About|A Propos)$' >/dev/null 2>&1; then seen=1; break; fi
+    sleep 0.1
+  done
+  [ -n "$seen" ] || fail "the start-up intro never showed"
   wait_gone "About" 250 || fail "the intro did not close by itself"
   wait_gone "A Propos" 250 || fail "the intro did not close by itself"
   sleep 0.3

@@ -78,6 +78,8 @@ private slots:
     void nameWindowOpensOnlyWhenTheCheckAnswers_data();
     void nameWindowOpensOnlyWhenTheCheckAnswers();
     void saveWritesThePointsShownAtTheRankFound();
+    void saveAfterAnotherCopyChangedTheTable_data();
+    void saveAfterAnotherCopyChangedTheTable();
     void titleBarCloseWritesNothingAndRedrawsTheBoard();
     void saveThatCannotStoreTellsThePlayer_data();
     void saveThatCannotStoreTellsThePlayer();
@@ -187,6 +189,35 @@ void TopTenTest::saveWritesThePointsShownAtTheRankFound() {
     QCOMPARE(QString::fromStdString(entryAt(after, 2).nameText()), QStringLiteral("Ren\u00e9e Fairweather-Lo"));
     QCOMPARE(int(entryAt(after, 3).score), 100);
     QCOMPARE(after.mid(3 * kScoreRecordSize), threeEntries().mid(3 * kScoreRecordSize));
+}
+
+// Another copy of the game sharing the data folder writes the table between the check and Save.
+void TopTenTest::saveAfterAnotherCopyChangedTheTable_data() {
+    QTest::addColumn<QByteArray>("byTheOtherCopy");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<QStringList>("messages");
+    std::vector<ScoreRecord> tookRankOne(10, ScoreRecord::blank()), both(10, ScoreRecord::blank());
+    tookRankOne[0] = both[0] = ScoreRecord::entry(300, "Other");
+    both[1] = ScoreRecord::entry(120, "Kim");
+    QTest::newRow("took the rank") << tableBytes(tookRankOne) << tableBytes(both) << QStringList();
+    const QByteArray full = tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::entry(900, "Other")));
+    QTest::newRow("filled the table") << full << full << QStringList{kNotStored};
+}
+
+void TopTenTest::saveAfterAnotherCopyChangedTheTable() {
+    QFETCH(QByteArray, byTheOtherCopy);
+    QFETCH(QByteArray, after);
+    QFETCH(QStringList, messages);
+    TopTen h(1);
+    h.writeScores(QStringLiteral("Pts1.Dat"), blankTable());
+    FormWin* win = h.finishGame(120);
+    QVERIFY(win);
+    h.writeScores(QStringLiteral("Pts1.Dat"), byTheOtherCopy);
+    win->TextName->setText(QStringLiteral("Kim"));
+    QTest::mouseClick(win->Command1, Qt::LeftButton);
+    QVERIFY(!h.main->formWin.loaded());
+    QCOMPARE(h.messages.texts, messages);
+    QCOMPARE(h.read(QStringLiteral("Pts1.Dat")), after);
 }
 
 void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {
