@@ -1,11 +1,28 @@
 // Vornix: a puzzle of four motifs hidden on a six-by-six board.
 #include "board/FormStart.h"
+#include "platform/OneCopy.h"
+#include "platform/Session.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
+#include <QDir>
+
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
+    // One copy per start folder: a second start brings the first forward and is done.
+    vx::OneCopy copy(QDir::currentPath());
+    if (copy.claim() == vx::OneCopy::Claim::Other) {
+        copy.askToRaise();
+        return 0;
+    }
+
+    // Before Qt picks its platform: windows at exact places need X, also on a Wayland desktop.
+    const std::string platform = vx::chooseQtPlatform([](const char* name) { return std::getenv(name); });
+    if (!platform.empty()) qputenv("QT_QPA_PLATFORM", QByteArray::fromStdString(platform));
     QApplication app(argc, argv);
+    // Programs the game starts (the mail link) choose their own platform.
+    if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Vornix"));
     app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
 
@@ -16,6 +33,8 @@ int main(int argc, char* argv[]) {
     vx::Services services{&messages, &sound, &mail};
 
     vx::FormStart main(shared, services);
+    QObject::connect(&copy, &vx::OneCopy::raiseRequested, &main, [&main] { vx::bringForward(&main); });
+    copy.listen();
     main.Form_Load();
     return app.exec();
 }

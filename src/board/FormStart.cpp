@@ -5,6 +5,7 @@
 #include "board/Backdrop.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "platform/WindowHints.h"
 
 #include <QAction>
 #include <QApplication>
@@ -161,6 +162,8 @@ QAction* FormStart::addItem(QMenu* menu, const QString& caption, const QKeySeque
 
 void FormStart::buildMenus() {
     QMenuBar* bar = menuBar();
+    // The menus stay in the window, also on desktops with a global menu bar.
+    bar->setNativeMenuBar(false);
     FileMenu = bar->addMenu(QStringLiteral("&File"));
     MnuNew = FileMenu->addMenu(QStringLiteral("&New"));
     const QString levelCaption[4] = {QStringLiteral("Level 1"), QStringLiteral("Level 2 "),
@@ -224,6 +227,7 @@ void FormStart::Form_Load() {
         const QRect avail = screen->availableGeometry();
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
+    forbidMove(this); // the player cannot move the main window
     show();
     parkFocus();
     OpenIntroAtStartup();

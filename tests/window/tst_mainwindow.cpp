@@ -83,6 +83,8 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
     QCOMPARE(bar.size(), 4);
     QCOMPARE(bar[1]->text(), QStringLiteral("&Vornix"));
     QCOMPARE(m.windowTitle(), QStringLiteral("Vornix"));
+    // The bar stays in the window, also on a desktop with a global menu bar.
+    QVERIFY(!m.menuBar()->isNativeMenuBar());
 }
 
 void MainWindowTest::controlsSitAtTheirPlaces() {
