@@ -3,8 +3,13 @@
 
 #include <QStringList>
 
+#include <iterator>
+
 #ifndef VORNIX_CONTACT_EMAIL
 #define VORNIX_CONTACT_EMAIL "makers@vornix.example.org"
+#endif
+#ifndef VORNIX_SHIPPED_GRIDS
+#define VORNIX_SHIPPED_GRIDS 0, 0, 0, 0
 #endif
 #ifndef VORNIX_CONTACT_CARD
 #define VORNIX_CONTACT_CARD "The Vornix makers|makers@vornix.example.org"
@@ -12,12 +17,18 @@
 
 namespace vx {
 
+int shippedGrids(int level) {
+    // Counted from the shipped tables when the game is built.
+    constexpr int counts[] = {VORNIX_SHIPPED_GRIDS};
+    static_assert(std::size(counts) == 4, "one count per level");
+    return level >= 1 && level <= 4 ? counts[level - 1] : 0;
+}
+
 QString creditsText() {
+    // Short enough to have scrolled out of the top before the intro starts it again.
     return QStringLiteral(
-        "Vornix began on a rainy winter evening, as a game of paper, pencil and friends around a kitchen "
-        "table. We wanted to play it alone after midnight, so we taught a computer to hide the patterns. "
-        "If you enjoy it, find a clever trick or meet a bug, please write to us: the letter in the help "
-        "window shows the way. Have fun!");
+        "Vornix began as a paper game among friends; we taught a computer to keep the secret. "
+        "A trick, a bug? E-mail us!");
 }
 
 QString rulesText(bool english) {
@@ -29,8 +40,8 @@ QString rulesText(bool english) {
             "\n"
             "STARTING\n"
             "First load a grid with File > New > Level 1, 2, 3 or 4 (keys F1 to F4). The clock starts at "
-            "once. The grids of a level come back in turn: with 100 grids in level 1, a grid returns every "
-            "100 games of that level.\n"
+            "once. The grids of a level come back in turn: with %1 grids in level 1, a grid returns every "
+            "%1 games of that level.\n"
             "\n"
             "HINTS\n"
             "To get an idea of the hidden pattern, drag the hint icon [?] onto a cell of the grid: the cell "
@@ -51,10 +62,12 @@ QString rulesText(bool english) {
             "MORE\n"
             "Option > I' ll Cheat reveals the whole hidden grid, and Option > Background changes the "
             "grid's background.\n"
-            "Make your own grids with Pattern > Create: fill the grid by dragging the four motifs, then "
-            "store it with Pattern > Save and the level.\n"
+            "Make your own grids with Vornix > Create (Pattern > Create once the English flag has been "
+            "clicked): fill the grid by dragging the four motifs, then store it with Vornix > Save "
+            "(Pattern > Save) and the level.\n"
             "\n"
-            "A question, an idea for a grid? Open the letter page of this window and write to us!");
+            "A question, an idea for a grid? Open the letter page of this window and write to us!")
+            .arg(shippedGrids(1));
     return QStringLiteral(
         "LE BUT\n"
         "Un motif fait de quatre dessins est cach\u00e9 dans la grille de six sur six. \u00c0 vous de le "

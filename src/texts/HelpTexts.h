@@ -7,6 +7,7 @@
 namespace vx {
 
 QString creditsText(); // the same in both languages
+int shippedGrids(int level); // grids in the level's table as the game ships it
 QString rulesText(bool english);
 QString gameInfoText(bool english);
 QString contactEmail();

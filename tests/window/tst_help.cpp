@@ -8,12 +8,18 @@
 #include "texts/HelpTexts.h"
 
 #include <QAction>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTest>
+
+#include <algorithm>
+#include <vector>
 
 using namespace vx;
 using namespace vx::test;
@@ -33,6 +39,32 @@ void choose(FormHelp* help, Page page) {
 
 QLabel* shownLabel(FormHelp* help, Page page, int language) {
     return page == Page::Rules ? help->LabelHelp[language] : help->LabelPatern[language];
+}
+
+// Every path of the main window's menus as a player reads it ("File > New > Level 1"), access
+// marks left out.
+QStringList menuPaths(const QList<QAction*>& actions, const QString& prefix = {}) {
+    QStringList paths;
+    for (QAction* a : actions) {
+        if (a->isSeparator()) continue;
+        const QString path = prefix.isEmpty() ? QString(a->text()).remove(QLatin1Char('&'))
+                                              : prefix + QStringLiteral(" > ") + QString(a->text()).remove(QLatin1Char('&'));
+        if (!prefix.isEmpty()) paths << path;
+        if (a->menu()) paths << menuPaths(a->menu()->actions(), path);
+    }
+    return paths;
+}
+
+// The " > " of the text that no menu path of `paths` covers, each with some text around it.
+QStringList unknownMenuNames(const QString& text, const QStringList& paths) {
+    std::vector<bool> covered(static_cast<size_t>(text.size()), false);
+    for (const QString& p : paths)
+        for (qsizetype from = text.indexOf(p); from >= 0; from = text.indexOf(p, from + 1))
+            std::fill_n(covered.begin() + from, p.size(), true);
+    QStringList unknown;
+    for (qsizetype at = text.indexOf(QStringLiteral(" > ")); at >= 0; at = text.indexOf(QStringLiteral(" > "), at + 1))
+        if (!covered[static_cast<size_t>(at)]) unknown << text.mid(std::max<qsizetype>(0, at - 20), 40);
+    return unknown;
 }
 
 int maximumOf(Page page) { return page == Page::Rules ? 10000 : 4000; }
@@ -55,6 +87,8 @@ private slots:
     void contactPageAndBack();
     void frenchWindowShowsTheFrenchPages();
     void pageTextsFitTheirLabels();
+    void rulesNameTheMenusThePlayerSees();
+    void rulesCountTheShippedGrids();
     void clockPausesWhileHelpIsOpen();
     void mailButtonWritesToTheMakers();
 };
@@ -206,6 +240,34 @@ void HelpTest::frenchWindowShowsTheFrenchPages() {
     }
     QVERIFY(help->LabelHelp[1]->text() != help->LabelHelp[0]->text());
     QVERIFY(help->LabelPatern[1]->text() != help->LabelPatern[0]->text());
+}
+
+void HelpTest::rulesNameTheMenusThePlayerSees() {
+    Harness h;
+    h.start();
+    // English: the menus a run starts with, and those after a click on the English flag.
+    const QStringList atStart = menuPaths(h.main->menuBar()->actions());
+    h.main->English_Click();
+    const QStringList afterFlag = menuPaths(h.main->menuBar()->actions());
+    const QString english = rulesText(true);
+    QCOMPARE(unknownMenuNames(english, atStart + afterFlag), QStringList());
+    // A command named under one English caption is named under the other as well.
+    QCOMPARE(atStart.size(), afterFlag.size());
+    for (qsizetype i = 0; i < atStart.size(); ++i)
+        if (english.contains(atStart[i]) || english.contains(afterFlag[i]))
+            QVERIFY2(english.contains(atStart[i]) && english.contains(afterFlag[i]), qPrintable(atStart[i]));
+    QVERIFY(english.contains(QStringLiteral("Vornix > Create")));
+
+    h.main->French_Click();
+    QCOMPARE(unknownMenuNames(rulesText(false), menuPaths(h.main->menuBar()->actions())), QStringList());
+}
+
+void HelpTest::rulesCountTheShippedGrids() {
+    QFile table(QStringLiteral(VORNIX_SOURCE_DIR "/data/Level1.dat"));
+    QVERIFY(table.exists());
+    const QString grids = QString::number(table.size() / 74);
+    QVERIFY2(rulesText(true).contains(QStringLiteral("with %1 grids in level 1, a grid returns every %1 games").arg(grids)),
+             qPrintable(grids));
 }
 
 void HelpTest::pageTextsFitTheirLabels() {

@@ -8,6 +8,7 @@
 #include "platform/Twips.h"
 #include "texts/FormAbout.h"
 #include "texts/FormHelp.h"
+#include "texts/Intro.h"
 
 #include <QAction>
 #include <QFile>
@@ -69,6 +70,7 @@ private slots:
     void closeBoxClosesAMenuOpeningAtOnce();
     void clockPausesWhileTheIntroIsOpen();
     void timerDrivesTheScroll();
+    void creditsHaveLeftTheTopWhenTheyWrap();
 };
 
 void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
@@ -263,6 +265,24 @@ void IntroTest::timerDrivesTheScroll() {
     QVERIFY(about);
     QTRY_VERIFY(h.shared.IntroTicks >= 3);
     QVERIFY(about->labelTopTwips() < 3600);
+}
+
+// The credits must have scrolled out of the top of the window before the label jumps back to
+// the bottom; a taller text would stand in mid-window on its last step and vanish at once.
+void IntroTest::creditsHaveLeftTheTopWhenTheyWrap() {
+    Harness h;
+    h.shared.introAtStartup = true;
+    h.start();
+    FormAbout* about = h.main->formAbout.get();
+    QVERIFY(about);
+    // The last top the label shows before it wraps.
+    int lastTop = kIntroTextStart;
+    for (int top = scrollIntroText(lastTop); top < lastTop; top = scrollIntroText(top)) lastTop = top;
+    QCOMPARE(lastTop, -2625);
+    const int textHeight = twips(about->Label1->heightForWidth(about->Label1->width()));
+    QVERIFY2(lastTop + textHeight <= 0, qPrintable(QStringLiteral("the credits are %1 twips tall").arg(textHeight)));
+    // Still a text worth reading: at least three lines of the display face.
+    QVERIFY(textHeight >= 3 * twips(about->Label1->fontMetrics().height()));
 }
 
 QTEST_MAIN(IntroTest)
