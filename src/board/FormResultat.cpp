@@ -61,6 +61,7 @@ FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), m
 
     Label10 = label(this, QStringLiteral("Scores"), 1485, -20, 1815, 840, displayFont(36), QColor(255, 255, 0), false);
     Label10->setAlignment(Qt::AlignCenter);
+    Label10->setFont(fitWidth(Label10->font(), Label10->text(), Label10->contentsRect().width()));
 
     Label1 = label(this, QStringLiteral("Hints"), 600, 1080, 855, 360, rowFont, kPaleYellow, false);
     TextHint = box(this, QStringLiteral("0"), 1560, 1080, 495, 375, countFont, countFore, countBack);
@@ -115,6 +116,8 @@ FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), m
 
 void FormResultat::setFrenchRowLabels() {
     Label1->setText(QStringLiteral("Indices"));
+    // The one row label of fixed size: its face gives up size rather than cut "Indices" short.
+    Label1->setFont(fitWidth(Label1->font(), Label1->text(), Label1->contentsRect().width()));
     Label3->setText(QStringLiteral("Faux"));
     Label5->setText(QStringLiteral("Correct"));
     Label7->setText(QStringLiteral("Temps"));

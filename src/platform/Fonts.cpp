@@ -1,14 +1,15 @@
 // Font choice with fallbacks, so the game still starts when a face is missing.
 #include "platform/Fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace vx {
 
 QFont displayFont(double points, bool italic) {
     QFont f;
-    f.setFamilies({QStringLiteral("Blankenburg_UNZ1A"), QStringLiteral("Blankenburg"),
-                   QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+    // A bold textura whose capital V reads as a V at every size the game uses.
+    f.setFamilies({QStringLiteral("Gamaliel"), QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
     f.setPointSizeF(points);
     f.setItalic(italic);
     return f;
@@ -20,6 +21,12 @@ QFont sansFont(double points, bool bold) {
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
+}
+
+QFont fitWidth(QFont font, const QString& text, int room) {
+    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    return font;
 }
 
 } // namespace vx

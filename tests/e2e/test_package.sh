@@ -173,7 +173,7 @@ deb=${debs[0]}
 
 # Dependencies: the libraries found by dpkg-shlibdeps and the fonts named by hand.
 depends=$(dpkg-deb -f "$deb" Depends)
-for dep in libqt6widgets6 libqt6svg6 libsdl2-2.0-0 fonts-blankenburg fonts-liberation2; do
+for dep in libqt6widgets6 libqt6svg6 libsdl2-2.0-0 fonts-gamaliel fonts-liberation2; do
   [[ ", $depends," =~ ,\ $dep[\ ,] ]] || fail "the package does not depend on $dep: $depends"
 done
 [ "$(dpkg-deb -f "$deb" Section)" = games ] || fail "the package is not in section games"
