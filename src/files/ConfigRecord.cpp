@@ -36,6 +36,10 @@ ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTa
     ConfigRecord r;
     r.signature = std::string(kConfigSignature);
     r.dataPath = dataPath + "/"; // a doubled separator names the same directory
+    // A directory of 254 characters fills the field with its one separator: the second one is
+    // dropped rather than refusing a path that reads back as the same directory.
+    if (to1252(r.dataPath).size() == kConfigPathWidth + 1 && !dataPath.empty() && dataPath.back() == '/')
+        r.dataPath = dataPath;
     r.tile = cint16(val(usePatTag));
     r.language = langEnglish;
     return r;

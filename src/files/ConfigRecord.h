@@ -31,7 +31,8 @@ struct ConfigRecord {
     static ConfigRecord decode(const uint8_t* in);
 };
 
-// What the Options window's Save writes for the game's state.
+// What the Options window's Save writes for the game's state. The data path field is DataPath and
+// one more separator, or DataPath alone when the extra separator is all that would not fit.
 ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTag, int16_t langEnglish);
 
 // Whether a data directory's field text (DataPath and one more separator) can be stored so that

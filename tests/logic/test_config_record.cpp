@@ -111,6 +111,22 @@ TEST(ConfigRecordSave, OnlyPathsThatReadBackWholeFit) {
     for (const auto& c : cases) EXPECT_EQ(fitDataPath(c.field), c.fit) << c.what;
 }
 
+TEST(ConfigRecordSave, TheDoubledSeparatorGivesWayAtTheFieldsEnd) {
+    const struct {
+        size_t directory; // characters of the data directory, without its separator
+        size_t field;     // characters of the stored field
+        PathFit fit;
+    } cases[] = {{253, 255, PathFit::Fits}, {254, 255, PathFit::Fits}, {255, 257, PathFit::TooLong}};
+    for (const auto& c : cases) {
+        const std::string dir = "/" + std::string(c.directory - 1, 'd');
+        const ConfigRecord r = makeConfig(dir + "/", "1", -1);
+        EXPECT_EQ(r.dataPath.size(), c.field) << c.directory;
+        EXPECT_EQ(fitDataPath(r.dataPath), c.fit) << c.directory;
+        // What the next start reads back names the same directory.
+        if (c.fit == PathFit::Fits) EXPECT_EQ(r.dataPath.substr(0, dir.size() + 1), dir + "/") << c.directory;
+    }
+}
+
 TEST(ConfigFile, MissingFileIsCreatedEmptyAndReadsAsNoRecord) {
     test::TempDir dir;
     ConfigBytes b{};

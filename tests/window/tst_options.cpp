@@ -191,6 +191,29 @@ private slots:
         QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
     }
 
+    void aDataFolderOf254CharactersIsStored() {
+        Harness h;
+        const QString here = QDir::currentPath();
+        const QString name(254 - here.size() - 1, QLatin1Char('t'));
+        QVERIFY(name.size() < 256);
+        QVERIFY(QDir(h.dir.path()).mkpath(name));
+        const QString tables = here + QLatin1Char('/') + name;
+        QCOMPARE(tables.size(), 254);
+        h.writeTable(name + QStringLiteral("/Level1.dat"), {{test::grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
+        h.start();
+        FormOption* w = openOptions(h);
+        QVERIFY(w->Dir1->setPath(tables));
+        w->MnuSave->trigger();
+        QCOMPARE(h.messages.texts, QStringList());
+        QVERIFY(!h.main->formOption.loaded());
+        QCOMPARE(savedConfig(h).dataPath, tables.toStdString() + "/");
+
+        NextStart next(h);
+        QCOMPARE(next.shared.DataPath, tables.toStdString() + "/");
+        next.main.MnuLevelItem_Click(1);
+        QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
+    }
+
     void saveStoresTheTileAndLanguageInForce() {
         Harness h;
         h.start();
