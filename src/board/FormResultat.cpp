@@ -49,7 +49,7 @@ QString wholeText(long long v) { return QString::number(v); }
 
 } // namespace
 
-FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), main_(main) {
+FormResultat::FormResultat(FormStart& main) : Form(&main, dialogWindowFlags()), main_(main) {
     setWindowTitle(QStringLiteral("Score"));
     setWindowIcon(main.windowIcon());
     setClientTwips(4740, 4560);
@@ -91,10 +91,13 @@ FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), m
                         FinalTotal};
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
-    // Centred across the main window, 460 twips below its middle.
-    const double left = main.leftTwips() + (main.widthTwips() - twips(width())) / 2.0;
-    const double top = main.topTwips() + (main.heightTwips() - twips(height())) / 2.0 + 460;
-    move(px(static_cast<int>(left)), px(static_cast<int>(top)));
+    // Outer frame centred across the main window's outer frame, 460 twips below its middle.
+    const QMargins frame = frameOf(main);
+    const int outerWidth = twips(width() + frame.left() + frame.right());
+    const int outerHeight = twips(height() + frame.top() + frame.bottom());
+    const double left = main.leftTwips() + (main.widthTwips() - outerWidth) / 2.0;
+    const double top = main.topTwips() + (main.heightTwips() - outerHeight) / 2.0 + 460;
+    moveFrameTwips(static_cast<int>(left), static_cast<int>(top), main);
 
     const Counters& c = main.shared().game;
     TextJuste->setText(QString::number(c.RightCount));

@@ -81,6 +81,7 @@ void FormStart::Solution_Click() {
     RaiseWindow(&sheet);
     if (!english(s_)) sheet.setFrenchRowLabels();
     sheet.show();
+    sheet.activateWindow(); // the player closes it with the keyboard as well
 }
 
 } // namespace vx

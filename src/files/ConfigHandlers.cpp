@@ -36,10 +36,10 @@ void FormStart::ApplyTile() {
 
 void FormStart::MnuSaveOptItem_Click() {
     setEnabled(false);
-    // Created after the main window is disabled, so the new window is not disabled with it.
     FormOption& options = formOption.use([this] { return new FormOption(*this); });
     RaiseWindow(&options);
     options.show();
+    options.activateWindow();
 }
 
 } // namespace vx

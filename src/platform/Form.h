@@ -11,7 +11,8 @@ namespace vx {
 class Form : public QWidget {
     Q_OBJECT
 public:
-    explicit Form(QWidget* parent = nullptr, Qt::WindowFlags flags = {});
+    // A top-level window transient for `owner`'s window, destroyed with it.
+    explicit Form(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
 
     // Raises Form_QueryUnload (unless an unload is already under way), hides the window and
     // destroys it once control returns to the event loop. The next use creates a fresh one.
@@ -20,15 +21,22 @@ public:
 
     // Sets the client area's size in twips and fixes it.
     void setClientTwips(int width, int height);
-    // Places the window's top-left corner on the screen, in twips.
+    // Places the client area's top-left corner on the screen, in twips.
     void moveTwips(int left, int top);
+    // Places the outer frame's top-left corner, in twips, for a window the window manager frames
+    // as it frames `framedLike` (shown and framed already).
+    void moveFrameTwips(int left, int top, const QWidget& framedLike);
+    // The frame the window manager puts around `window`, in pixels (none before it shows).
+    static QMargins frameOf(const QWidget& window);
 
 protected:
     // The close request: from the title bar or from Unload. Default: nothing.
     virtual void Form_QueryUnload() {}
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    QPointer<QWidget> owner_;
     bool unloading_ = false;
 };
 
@@ -55,5 +63,7 @@ void RaiseWindow(QWidget* window);
 // Standard window flags of the game's windows: title and close box, no minimise or maximise.
 Qt::WindowFlags fixedWindowFlags();
 Qt::WindowFlags toolWindowFlags();
+// A dialog: transient for its owner under X, title and close box only.
+Qt::WindowFlags dialogWindowFlags();
 
 } // namespace vx

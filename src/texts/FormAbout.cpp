@@ -22,11 +22,6 @@ namespace vx {
 
 namespace {
 
-Qt::WindowFlags dialogFlags() {
-    return Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-           Qt::MSWindowsFixedSizeDialogHint;
-}
-
 // Where the intro lies relative to the main window's top-left corner: Frame1's top + 1700
 // down, Frame2's left + 30 across.
 constexpr int kBelowMainTop = 1080 + 1700;
@@ -34,7 +29,7 @@ constexpr int kRightOfMainLeft = 960 + 30;
 
 } // namespace
 
-FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) {
+FormAbout::FormAbout(FormStart& main) : Form(&main, dialogWindowFlags()), main_(main) {
     setWindowTitle(QStringLiteral("About"));
     setWindowIcon(main.windowIcon());
     setClientTwips(3765, 4350);
@@ -74,7 +69,9 @@ FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) 
 }
 
 void FormAbout::placeOverBoard() {
-    moveTwips(main_.leftTwips() + kRightOfMainLeft, main_.topTwips() + kBelowMainTop);
+    // Frame to frame: the intro's corner lies that far from the main window's corner (at start-up
+    // the main window may not have its frame yet, so the window manager places this one's).
+    move(px(main_.leftTwips() + kRightOfMainLeft), px(main_.topTwips() + kBelowMainTop));
 }
 
 void FormAbout::setLabelTop(int twips) {

@@ -21,12 +21,14 @@ void FormStart::MnuAboutItem_Click() {
     about.placeOverBoard();
     about.setEnabled(true); // closable with its close box
     about.show();
+    about.activateWindow(); // and with the keyboard
 }
 
 void FormStart::MnuHowItem_Click() {
     setEnabled(false);
     FormHelp& help = formHelp.use([this] { return new FormHelp(*this); });
     RaiseWindow(&help);
+    help.activateWindow();
 }
 
 } // namespace vx

@@ -25,7 +25,7 @@ ix=$WX; iy=$WY
 geometry "$MAIN"
 # Over the board: its left edge inside the board's frame, its top below the frame's top.
 [ "$ix" -gt $((WX + 64)) ] && [ "$ix" -lt $((WX + 64 + 255)) ] || fail "the intro's left $ix is not over the board (main at $WX)"
-[ "$iy" -gt $((WY + MB + 152)) ] && [ "$iy" -lt $((WY + MB + 152 + 265)) ] || fail "the intro's top $iy is not over the board"
+[ "$iy" -gt $((WY + MB + 152)) ] && [ "$iy" -lt $((WY + MB + 152 + 265)) ] || fail "the intro's top $iy is not over the board (main client $WX,$WY, menu $MB)"
 wait_intro_done
 
 # The board is whole: every cell shows the same tile, none keeps a piece of the intro.

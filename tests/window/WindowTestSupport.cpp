@@ -1,6 +1,14 @@
 // Harness for window tests: a temporary start directory and recording seams.
 #include "WindowTestSupport.h"
 
+#include "board/FormResultat.h"
+#include "files/FormOption.h"
+#include "files/FormScore.h"
+#include "files/FormWin.h"
+#include "texts/FormAbout.h"
+#include "texts/FormHelp.h"
+
+#include <QAction>
 #include <QDir>
 #include <QFile>
 
@@ -55,6 +63,45 @@ std::array<int16_t, 36> grid(const char* rows) {
         }
     }
     return g;
+}
+
+std::vector<SideWindowCase> sideWindows() {
+    return {
+        {"score sheet",
+         [](Harness& h) -> QWidget* {
+             h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
+             h.main->MnuLevelItem[0]->trigger();
+             h.main->Solution_Click();
+             return h.main->formResultat.get();
+         }},
+        {"name window",
+         [](Harness& h) -> QWidget* {
+             h.shared.DataPath = h.dir.path().toStdString() + "/";
+             h.shared.game.CurrentLevel = 1;
+             h.main->OfferTopTen(50);
+             return h.main->formWin.get();
+         }},
+        {"top-ten list",
+         [](Harness& h) -> QWidget* {
+             h.main->MnuLItem_Click(1);
+             return h.main->formScore.get();
+         }},
+        {"Options",
+         [](Harness& h) -> QWidget* {
+             h.main->MnuSaveOptItem_Click();
+             return h.main->formOption.get();
+         }},
+        {"help",
+         [](Harness& h) -> QWidget* {
+             h.main->MnuHowItem_Click();
+             return h.main->formHelp.get();
+         }},
+        {"intro from the menu",
+         [](Harness& h) -> QWidget* {
+             h.main->MnuAboutItem_Click();
+             return h.main->formAbout.get();
+         }},
+    };
 }
 
 } // namespace vx::test

@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace vx::test {
 
@@ -62,6 +63,15 @@ struct Harness {
     void writeTable(const QString& name, const std::vector<std::pair<std::array<int16_t, 36>, int16_t>>& grids);
     QByteArray read(const QString& name) const;
 };
+
+// One way to open a side window of a started main window, the window it opens.
+struct SideWindowCase {
+    const char* what;
+    std::function<QWidget*(Harness&)> open;
+};
+// Every side window the player meets: score sheet, name window, top-ten list, Options, help
+// and the intro from the menu.
+std::vector<SideWindowCase> sideWindows();
 
 // A grid from six rows of six letters S A M B (motifs 0..3).
 std::array<int16_t, 36> grid(const char* rows);

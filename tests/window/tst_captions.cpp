@@ -2,10 +2,6 @@
 // face is wider than the one the places were first measured with.
 #include "WindowTestSupport.h"
 
-#include "board/FormResultat.h"
-#include "files/FormOption.h"
-#include "files/FormScore.h"
-#include "files/FormWin.h"
 #include "platform/Fonts.h"
 
 #include <QFontInfo>
@@ -13,8 +9,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
-
-#include <functional>
 
 using namespace vx;
 using namespace vx::test;
@@ -41,11 +35,6 @@ QStringList cutCaptions(QWidget* window) {
     return cut;
 }
 
-struct WindowCase {
-    const char* what;
-    std::function<QWidget*(Harness&)> open;
-};
-
 } // namespace
 
 class CaptionsTest : public QObject {
@@ -61,35 +50,10 @@ void CaptionsTest::displayFaceIsInstalled() {
 }
 
 void CaptionsTest::captionsFitTheirPlaces() {
-    const WindowCase windows[] = {
-        {"main window", [](Harness& h) -> QWidget* { return h.main.get(); }},
-        {"score sheet",
-         [](Harness& h) -> QWidget* {
-             h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
-             h.main->MnuLevelItem[0]->trigger();
-             h.main->Solution_Click();
-             return h.main->formResultat.get();
-         }},
-        {"name window",
-         [](Harness& h) -> QWidget* {
-             h.shared.DataPath = h.dir.path().toStdString() + "/";
-             h.shared.game.CurrentLevel = 1;
-             h.main->OfferTopTen(50);
-             return h.main->formWin.get();
-         }},
-        {"top-ten list",
-         [](Harness& h) -> QWidget* {
-             h.main->MnuLItem_Click(1);
-             return h.main->formScore.get();
-         }},
-        {"Options",
-         [](Harness& h) -> QWidget* {
-             h.main->MnuSaveOptItem_Click();
-             return h.main->formOption.get();
-         }},
-    };
+    std::vector<SideWindowCase> windows = sideWindows();
+    windows.push_back({"main window", [](Harness& h) -> QWidget* { return h.main.get(); }});
     for (const bool french : {false, true})
-        for (const WindowCase& w : windows) {
+        for (const SideWindowCase& w : windows) {
             Harness h;
             h.start();
             if (french) h.main->SetFrench();

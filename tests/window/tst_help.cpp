@@ -104,7 +104,7 @@ void HelpTest::freshWindowShowsOnlyTheButtons() {
         QVERIFY2(help->isEnabled(), "the help window takes input while the main window is disabled");
         QVERIFY(!h.main->isEnabled());
         QCOMPARE(help->size(), pxSize(4680, 5490));
-        QCOMPARE(help->pos(), pxPoint(3660, 2595));
+        QCOMPARE(help->geometry().topLeft(), pxPoint(3660, 2595));
         QVERIFY(help->Frame1->isVisible());
         QCOMPARE(help->Author->toolTip(), QStringLiteral(" How to join me "));
         QCOMPARE(help->GameInfo->toolTip(), QStringLiteral(" Vornix "));

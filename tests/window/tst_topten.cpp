@@ -95,7 +95,7 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
     QVERIFY(list);
     QCOMPARE(list->windowTitle(), QStringLiteral("Scores"));
     QCOMPARE(list->size(), pxSize(3135, 4035));
-    QCOMPARE(list->pos(), pxPoint(4440, 3555));
+    QCOMPARE(list->geometry().topLeft(), pxPoint(4440, 3555)); // the client area's corner
     QVERIFY(list->windowFlags().testFlag(Qt::Tool));
     QCOMPARE(list->Label1->text(), QStringLiteral("Top 10"));
     QCOMPARE(list->List1->geometry(), pxRect(240, 360, 2175, 2460));
@@ -106,7 +106,7 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
     QCOMPARE(win->size(), pxSize(4575, 3195));
-    QCOMPARE(win->pos(), pxPoint(3705, 3840));
+    QCOMPARE(win->geometry().topLeft(), pxPoint(3705, 3840));
     QVERIFY(win->windowFlags().testFlag(Qt::Tool));
     QCOMPARE(win->Label1->text(), QStringLiteral("Congratulation!"));
     QCOMPARE(win->Label2->text(), QStringLiteral("You AreIn the Top 10"));

@@ -1,0 +1,73 @@
+// Side windows are top-level windows of their own, transient for the main window: disabling the
+// main window leaves them usable, and one opened for the player takes the keyboard.
+#include "WindowTestSupport.h"
+
+#include "files/FormWin.h"
+#include "platform/Controls.h"
+#include "texts/FormHelp.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+#include <QWindow>
+
+using namespace vx;
+using namespace vx::test;
+
+class SideWindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void eachIsTopLevelTransientForTheMainWindowAndTakesTheKeyboard();
+    void nameWindowStaysUsableWhileAnotherWindowDisablesTheMain();
+    void sideWindowsGoWithTheMainWindow();
+};
+
+void SideWindowsTest::eachIsTopLevelTransientForTheMainWindowAndTakesTheKeyboard() {
+    for (const SideWindowCase& w : sideWindows()) {
+        Harness h;
+        h.start();
+        QWidget* window = w.open(h);
+        QVERIFY2(window, w.what);
+        QVERIFY2(!window->parentWidget(), w.what);
+        QVERIFY2(window->windowHandle() && window->windowHandle()->transientParent() == h.main->windowHandle(), w.what);
+        QTRY_VERIFY2(QApplication::activeWindow() == window, w.what);
+    }
+}
+
+void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
+    for (const SideWindowCase& other : sideWindows()) {
+        const QString what = QString::fromLatin1(other.what);
+        if (what == QStringLiteral("name window")) continue;
+        Harness h;
+        h.start();
+        h.shared.DataPath = h.dir.path().toStdString() + "/";
+        h.shared.game.CurrentLevel = 1;
+        h.main->setPointsText(QStringLiteral("50"));
+        h.main->OfferTopTen(50);
+        QPointer<FormWin> win = h.main->formWin.get();
+        QVERIFY(win);
+        QVERIFY2(other.open(h), other.what);
+        QVERIFY2(!h.main->isEnabled(), other.what);
+        QVERIFY2(win->isEnabled(), other.what);
+        QTest::keyClicks(win->TextName, QStringLiteral("Ida"));
+        QTest::mouseClick(win->Command1, Qt::LeftButton);
+        QVERIFY2(!win || !win->isVisible(), other.what);
+        QCOMPARE(h.read(QStringLiteral("Pts1.Dat")).mid(2, 3), QByteArray("Ida"));
+    }
+}
+
+void SideWindowsTest::sideWindowsGoWithTheMainWindow() {
+    QPointer<QWidget> window;
+    {
+        Harness h;
+        h.start();
+        h.main->MnuHowItem_Click();
+        window = h.main->formHelp.get();
+        QVERIFY(window);
+    }
+    QVERIFY(!window);
+}
+
+QTEST_MAIN(SideWindowsTest)
+#include "tst_sidewindows.moc"
