@@ -1,5 +1,5 @@
 // Rules of play without a window: the clock, drops and hints, the reveal, scoring, number formats.
-#include "board/Game.h"
+#include "board/Play.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ GridRecord gridOf(int16_t motif) {
 }
 
 struct Played {
-    Shared s;
+    Play s;
     Played() {
         s.board.setCurrentTile(1);
         s.board.reset();
@@ -86,10 +86,10 @@ TEST(Drops, ScoreStaysAtTheBottomOfItsRange) {
 TEST(Reveal, OnlyWithALoadedGridAndOnlyOnce) {
     Played p;
     dropOnCell(p.s.board, p.s.game, 7, kHintPicture);
-    ASSERT_TRUE(reveal(p.s));
+    ASSERT_EQ(p.s.reveal().message, "");
     EXPECT_EQ(p.s.GridLoaded, kFalse);
     for (int k = 0; k < kCells; ++k) EXPECT_EQ(p.s.board.PlayerGrid[k], k % 4);
-    EXPECT_FALSE(reveal(p.s));
+    EXPECT_EQ(p.s.reveal().message, "No Grid Loaded !!");
     scoreBoard(p.s.board, p.s.game); // every cell right, the hint already bought still counts
     EXPECT_EQ(p.s.game.RightCount, 36);
     EXPECT_EQ(p.s.game.WrongCount, 0);
