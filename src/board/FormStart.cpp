@@ -111,7 +111,7 @@ void FormStart::buildControls() {
         auto* c = new PictureBox(Frame2);
         c->setGeometry(pxRect(120 + 600 * (k % 6), 240 + 600 * (k / 6), 615, 615));
         c->setPaintOffset(pxPoint(30, 30));
-        c->setDropTarget(true);
+        c->setDropTarget(true, [this](int button) { return s_.mayDrop(button); });
         connect(c, &PictureBox::clicked, this, [this, k] { Cell_Click(k); });
         // The drop's work runs after the drag has finished.
         connect(c, &PictureBox::dropped, this, [this, k](int button) { Cell_DragDrop(k, button); },

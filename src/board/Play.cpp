@@ -85,11 +85,14 @@ bool Play::tick() {
     return true;
 }
 
-bool Play::drop(int k, int button) {
+bool Play::mayDrop(int button) const {
     const Controls c = controls();
-    if (!c.mainWindow || !c.frame1 || k < 0 || k >= kCells) return false;
-    if (button == kHintPicture && !c.hintAndBulb) return false;
-    if (button < 0 || button > kHintPicture) return false;
+    if (!c.mainWindow || !c.frame1 || button < 0 || button > kHintPicture) return false;
+    return button < kHintPicture || c.hintAndBulb;
+}
+
+bool Play::drop(int k, int button) {
+    if (!mayDrop(button) || k < 0 || k >= kCells) return false;
     dropOnCell(board, game, k, button);
     if (button == kHintPicture) points_ = std::to_string(game.Score);
     return true;

@@ -89,6 +89,8 @@ public:
     bool tick();
     // A motif (0..3) or the hint (4) dropped on cell k; false when the board takes no drop now.
     bool drop(int k, int button);
+    // Whether the board takes a drop of this button now: the motif frame and the button in use.
+    bool mayDrop(int button) const;
     void clickCell(int k);
     // The reveal; its message when there is no grid to reveal.
     struct Outcome {

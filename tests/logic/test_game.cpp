@@ -162,3 +162,25 @@ TEST(Numbers, FormatsAndConversions) {
     EXPECT_EQ(cint16(-1e9), -32768);
     EXPECT_EQ(trim("  a b  "), "a b");
 }
+
+TEST(Reveal, AStoredMotifOutsideTheFourLeavesItsCellEmptyAndWrong) {
+    // A corrupt table: 4 would read as a hint (skipped by the bulb), 5 as an empty cell that
+    // "matches", -1 and 9 as nothing at all.
+    const struct {
+        int16_t stored;
+    } cases[] = {{4}, {5}, {-1}, {9}};
+    for (const auto& c : cases) {
+        Played p;
+        GridRecord g;
+        for (int i = 0; i < kCells; ++i) g.cells[i] = static_cast<int16_t>(i % 4);
+        g.cells[0] = c.stored;
+        loadHidden(p.s.board, g);
+        ASSERT_EQ(p.s.reveal().message, "") << c.stored;
+        EXPECT_EQ(p.s.board.PlayerGrid[0], kEmpty) << c.stored;
+        EXPECT_TRUE(p.s.board.cells[0].painted.empty()) << c.stored;
+        scoreBoard(p.s.board, p.s.game);
+        EXPECT_EQ(p.s.game.RightCount, 35) << c.stored;
+        EXPECT_EQ(p.s.game.WrongCount, 1) << c.stored;
+        EXPECT_EQ(p.s.board.PlayerGrid[0], kWrong) << c.stored;
+    }
+}
