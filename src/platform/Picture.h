@@ -30,8 +30,9 @@ public:
     QPixmap pixmap(qreal dpr = 1.0) const;
     QImage image(qreal dpr = 1.0) const;
 
-private:
     struct Data;
+
+private:
     std::shared_ptr<Data> d_;
 };
 

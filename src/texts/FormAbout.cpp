@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/IntroPace.h"
+#include "platform/Memory.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
 #include "texts/HelpTexts.h"
@@ -33,6 +34,10 @@ Qt::WindowFlags dialogFlags() {
 // down, Frame2's left + 30 across.
 constexpr int kBelowMainTop = 1080 + 1700;
 constexpr int kRightOfMainLeft = 960 + 30;
+
+// Half a second into the intro both windows have drawn themselves: the scratch pictures of
+// their first drawing are freed by then and can go back to the system.
+constexpr int16_t kStartUpDoneTick = 30;
 
 // How far the halo reaches beyond the letters, in pixels: its blur radius.
 constexpr int kHaloReach = 6;
@@ -138,6 +143,7 @@ void FormAbout::Timer1_Timer() {
         if (!playSound()) return;
         break;
     case IntroTick::Scroll:
+        if (s.IntroTicks == kStartUpDoneTick) releaseFreedMemory();
         break;
     }
     setLabelTop(scrollIntroText(labelTop_));
