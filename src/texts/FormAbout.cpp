@@ -64,6 +64,7 @@ FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) 
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kIntroTickMs);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may stretch each step by up to a twentieth
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     Shared& s = main_.shared();
