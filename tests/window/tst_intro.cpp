@@ -337,7 +337,6 @@ void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
         // emblem, which may round a channel by one; a shift, a lost halo or another face
         // changes whole strokes.
         const int diff = largestDifference(shown, expected);
-        if (diff > 2 && qEnvironmentVariableIsSet("VX_DUMP")) { shown.save("/tmp/i14/shown.png"); expected.save("/tmp/i14/expected.png"); }
         QVERIFY2(diff <= 2, qPrintable(QStringLiteral("at top %1 twips, a channel differs by %2").arg(top).arg(diff)));
         tick(about, 1);
     }
