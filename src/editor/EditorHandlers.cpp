@@ -21,7 +21,9 @@ void FormStart::MnuCreateItem_Click() {
     Board& b = s_.board;
     for (int i = 0; i < kCells; ++i) {
         b.setPicture(i, b.usePatPicture);
-        b.Tag[i] = "5";
+        // One character, not a literal: GCC 12 at -O2 and above inlines `= "5"` into a memcpy
+        // it wrongly reports as overlapping (-Wrestrict).
+        b.Tag[i].assign(1, '5');
         b.PlayerGrid[i] = kEmpty;
     }
     syncBoard();
