@@ -26,13 +26,13 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("Vornix"));
     app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
 
-    vx::Shared shared;
+    vx::Play play;
     vx::QtMessageBox messages;
     vx::SdlSound sound;
     vx::DesktopMail mail;
     vx::Services services{&messages, &sound, &mail};
 
-    vx::FormStart main(shared, services);
+    vx::FormStart main(play, services);
     QObject::connect(&copy, &vx::OneCopy::raiseRequested, &main, [&main] { vx::bringForward(&main); });
     copy.listen();
     main.Form_Load();

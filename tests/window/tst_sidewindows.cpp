@@ -43,7 +43,6 @@ void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
         h.start();
         h.shared.DataPath = h.dir.path().toStdString() + "/";
         h.shared.game.CurrentLevel = 1;
-        h.main->setPointsText(QStringLiteral("50"));
         h.main->OfferTopTen(50);
         QPointer<FormWin> win = h.main->formWin.get();
         QVERIFY(win);
