@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/Numbers.h"
 #include "platform/Twips.h"
+#include "texts/AccessTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -111,6 +112,20 @@ FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), m
     TotPenality->setText(wholeText(penalty));
     FinalTotal->setText(wholeText(right + hint + wrong + penalty));
     main.setPointsText(FinalTotal->text());
+    nameBoxes(-1);
+}
+
+void FormResultat::nameBoxes(int16_t langEnglish) {
+    const struct {
+        QLineEdit* box;
+        SheetRow row;
+        bool product;
+    } boxes[] = {{TextHint, SheetRow::Hints, false},   {TotHint, SheetRow::Hints, true},
+                 {TextErreur, SheetRow::Wrong, false}, {TotFaux, SheetRow::Wrong, true},
+                 {TextJuste, SheetRow::Right, false},  {TotJuste, SheetRow::Right, true},
+                 {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
+                 {FinalTotal, SheetRow::Total, false}};
+    for (const auto& b : boxes) b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, langEnglish)));
 }
 
 void FormResultat::setFrenchRowLabels() {
@@ -119,6 +134,7 @@ void FormResultat::setFrenchRowLabels() {
     Label5->setText(QStringLiteral("Correct"));
     Label7->setText(QStringLiteral("Temps"));
     for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
+    nameBoxes(0);
 }
 
 void FormResultat::paintEvent(QPaintEvent*) {

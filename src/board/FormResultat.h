@@ -3,6 +3,8 @@
 
 #include "platform/Form.h"
 
+#include <cstdint>
+
 class QLabel;
 class QLineEdit;
 
@@ -26,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The boxes tell a screen reader their row, in the language of the row labels.
+    void nameBoxes(int16_t langEnglish);
+
     FormStart& main_;
 };
 

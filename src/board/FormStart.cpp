@@ -3,6 +3,7 @@
 
 #include "board/Art.h"
 #include "board/Backdrop.h"
+#include "board/BoardKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 
@@ -58,6 +59,7 @@ FormStart::FormStart(Shared& shared, Services& services) : s_(shared), services_
     if (!Art::get().icon.isNull()) setWindowIcon(QIcon(Art::get().icon.pixmap(2.0)));
     buildControls();
     buildMenus();
+    boardKeys = new BoardKeys(*this);
 }
 
 FormStart::~FormStart() = default;
@@ -250,6 +252,7 @@ void FormStart::syncBoard() {
         for (int pic : v.painted) c.painted.push_back(art.overlay(pic));
         Cell[k]->setContent(c);
     }
+    boardKeys->boardChanged();
 }
 
 void FormStart::RedrawBoard() {
@@ -276,9 +279,15 @@ void FormStart::setMenuEnabled(QMenu* menu, bool on) { menu->menuAction()->setEn
 
 QString FormStart::pointsText() const { return PointS->text(); }
 
-void FormStart::setPointsText(const QString& text) { PointS->setText(text); }
+void FormStart::setPointsText(const QString& text) {
+    PointS->setText(text);
+    boardKeys->countersChanged();
+}
 
-void FormStart::setTimeText(const QString& text) { Temps->setText(text); }
+void FormStart::setTimeText(const QString& text) {
+    Temps->setText(text);
+    boardKeys->countersChanged();
+}
 
 int FormStart::leftTwips() const { return twips(frameGeometry().left()); }
 int FormStart::topTwips() const { return twips(frameGeometry().top()); }
@@ -304,8 +313,11 @@ void FormStart::ComMotif_Click(int i) {
     syncBoard();
 }
 
-void FormStart::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode != 27) return;
+void FormStart::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode != 27) {
+        boardKeys->keyDown(keyCode, shift);
+        return;
+    }
     s_.board.tilesShown = false;
     for (auto* b : ComMotif) b->hide();
 }

@@ -1,5 +1,6 @@
 // A game in the main window: the level commands, the level load, the clock, drops, the reveal
 // and the bulb.
+#include "board/BoardKeys.h"
 #include "board/FormResultat.h"
 #include "board/FormStart.h"
 
@@ -11,6 +12,7 @@
 namespace vx {
 
 void FormStart::MnuLevelItem_Click(int level) {
+    boardKeys->newBoard();
     setFrame1Enabled(true);
     setMenuEnabled(MnuPatern, false);
     setMenuEnabled(MnuOption, false);
@@ -72,6 +74,7 @@ void FormStart::MnuCheatItem_Click() {
 }
 
 void FormStart::Solution_Click() {
+    boardKeys->endBoard();
     setClockOn(false);
     setFrame1Enabled(false);
     scoreBoard(s_.board, s_.game);

@@ -1,4 +1,5 @@
 // The grid editor in the main window: Create, Save to a level, Abort, and the way back.
+#include "board/BoardKeys.h"
 #include "board/FormStart.h"
 #include "editor/Editor.h"
 
@@ -16,6 +17,7 @@ const QColor kClockOrange(255, 128, 0);
 void FormStart::MnuCreateItem_Click() {
     // The editor is not entered during a game, even through the shortcut.
     if (!menuEnabled(MnuPatern)) return;
+    boardKeys->newBoard();
     MnuStopItem->setEnabled(true);
     setMenuEnabled(MnuSaveItem, true);
     Board& b = s_.board;
@@ -78,6 +80,7 @@ void FormStart::EndEditor() {
     setFrame1Enabled(false);
     s_.board.reset();
     syncBoard();
+    boardKeys->endBoard();
 }
 
 } // namespace vx

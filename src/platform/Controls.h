@@ -31,6 +31,10 @@ struct PictureContent {
     }
 };
 
+// Magenta: far from every colour of the tiles, the motifs, the hint's grey and the cross.
+inline const QColor kCursorFrame{255, 0, 255};
+constexpr int kCursorFrameWidth = 2;
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -41,6 +45,10 @@ public:
     void setPaintOffset(QPoint offset) { offset_ = offset; }
     // Drops of game buttons are taken only when this is on.
     void setDropTarget(bool on);
+    // The keyboard cursor's frame, drawn over everything else (kCursorFrame, two pixels wide,
+    // inside the part of the box that its right and lower neighbours do not overlap).
+    void setCursorFrame(bool on);
+    bool hasCursorFrame() const { return cursorFrame_; }
 
 signals:
     void clicked();
@@ -58,6 +66,7 @@ private:
     PictureContent content_;
     QPoint offset_;
     bool pressed_ = false;
+    bool cursorFrame_ = false;
 };
 
 class GraphicButton : public QAbstractButton {

@@ -1,4 +1,5 @@
 // The language switch of the main window: the flag first, then the 25 captions, then the save prompt.
+#include "board/BoardKeys.h"
 #include "board/FormStart.h"
 
 #include "texts/Captions.h"
@@ -50,6 +51,7 @@ void switchTo(FormStart& w, int16_t lang) {
     s.LangEnglish = lang;
     for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, text(menuCaption(row.item, lang)));
     s.SavePrompt = std::string(savePrompt(lang));
+    w.boardKeys->languageChanged();
 }
 
 } // namespace
