@@ -4,7 +4,7 @@ set -euo pipefail
 role=${1:-play}
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev fonts-blankenburg fonts-liberation2 fonts-dejavu-core)
 if [ "$role" = test ]; then
-  pkgs+=(libgtest-dev qt6-base-dev-tools xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev man-db libclang-rt-14-dev clang-14 libbenchmark-dev)
+  pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev man-db libclang-rt-14-dev clang-14 libbenchmark-dev)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

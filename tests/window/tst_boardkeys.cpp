@@ -7,6 +7,9 @@
 #include "board/FormResultat.h"
 
 #include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -69,10 +72,23 @@ void record(QAccessibleEvent* e) {
 
 class EventLog {
 public:
-    EventLog() : previous_(QAccessible::installUpdateHandler(record)) { g_events = &events; }
+    // Events go out only while the platform's accessibility is active, as it is when a screen
+    // reader runs.
+    EventLog() : previous_(QAccessible::installUpdateHandler(record)) {
+        g_events = &events;
+        if (QPlatformAccessibility* a = platform()) {
+            wasActive_ = a->isActive();
+            a->setActive(true);
+        }
+    }
     ~EventLog() {
+        if (QPlatformAccessibility* a = platform()) a->setActive(wasActive_);
         QAccessible::installUpdateHandler(previous_);
         g_events = nullptr;
+    }
+    static QPlatformAccessibility* platform() {
+        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+        return integration ? integration->accessibility() : nullptr;
     }
     int count(QObject* o, QAccessible::Event type) const {
         int n = 0;
@@ -88,6 +104,7 @@ public:
 
 private:
     QAccessible::UpdateHandler previous_;
+    bool wasActive_ = false;
 };
 
 // A cell rendered on its own at a device pixel ratio.
@@ -388,6 +405,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: empty"));
     QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: empty"));
     EventLog log;
+    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
     press(m, Qt::Key_2);
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: atom"));
     QCOMPARE(log.count(m.Cell[0], QAccessible::ValueChanged), 1);
