@@ -5,6 +5,7 @@
 #include "texts/AccessTexts.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QFrame>
 #include <QKeyEvent>
@@ -44,6 +45,28 @@ int shiftOf(const QKeyEvent& e) {
            (m & Qt::AltModifier ? key::AltBit : 0) | (m & Qt::MetaModifier ? 8 : 0);
 }
 
+// A cell of the board as a screen reader sees it: it takes the focus, and has it while the
+// cursor's frame is on it, although the keyboard focus stays on the French flag.
+class CellAccessible : public QAccessibleWidget {
+public:
+    explicit CellAccessible(PictureBox* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = static_cast<PictureBox*>(widget())->hasCursorFrame();
+        return s;
+    }
+};
+
+const char* const kCellName = "vornixBoardCell";
+
+QAccessibleInterface* cellFactory(const QString& className, QObject* object) {
+    auto* cell = className == QLatin1String(PictureBox::staticMetaObject.className()) ? qobject_cast<PictureBox*>(object)
+                                                                                       : nullptr;
+    if (!cell || cell->objectName() != QLatin1String(kCellName)) return nullptr;
+    return new CellAccessible(cell);
+}
+
 void name(QWidget* w, const AccessText& t) {
     w->setAccessibleName(qs(t.name));
     w->setAccessibleDescription(qs(t.description));
@@ -52,6 +75,9 @@ void name(QWidget* w, const AccessText& t) {
 } // namespace
 
 BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
+    static const bool factoryInstalled = (QAccessible::installFactory(cellFactory), true);
+    (void)factoryInstalled;
+    for (PictureBox* cell : m_.Cell) cell->setObjectName(QLatin1String(kCellName));
     m_.Frame2->setToolTip(qs(kBoardToolTip));
     languageChanged();
     qApp->installEventFilter(this);

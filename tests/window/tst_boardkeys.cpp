@@ -419,6 +419,11 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QCOMPARE(log.count(m.Cell[7], QAccessible::Focus), 1);
     for (int i = 0; i < 6; ++i) press(m, Qt::Key_Right);
     QCOMPARE(log.count(m.Cell[11], QAccessible::Focus), 1);
+    for (int k = 0; k < kCells; ++k) {
+        const QAccessible::State s = QAccessible::queryAccessibleInterface(m.Cell[k])->state();
+        QVERIFY(s.focusable);
+        QCOMPARE(bool(s.focused), k == 11);
+    }
     int cellFocus = 0;
     for (PictureBox* c : m.Cell) cellFocus += log.count(c, QAccessible::Focus);
     QCOMPARE(cellFocus, 6);
@@ -439,8 +444,9 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : vide"));
     QCOMPARE(log.count(QAccessible::ValueChanged), before);
 
-    // After the score sheet, the wrong cells say so.
+    // After the score sheet, the wrong cells say so; no cell has the focus once the game is over.
     m.Solution_Click();
+    QVERIFY(!QAccessible::queryAccessibleInterface(m.Cell[11])->state().focused);
     m.formResultat.get()->close();
     QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : faux"));
     QCOMPARE(log.count(m.Cell[35], QAccessible::ValueChanged), 1);
