@@ -177,7 +177,7 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     QCOMPARE(state(h, 0), kEmpty);
     QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{});
 
-    press(m, Qt::Key_Return); // the bulb
+    press(m, Qt::Key_Enter, Qt::KeypadModifier); // the bulb
     FormResultat* sheet = m.formResultat.get();
     QVERIFY(sheet);
     QVERIFY(!m.isEnabled());
@@ -310,7 +310,8 @@ void BoardKeysTest::cursorFrameFollowsTheGame() {
     QCOMPARE(m.boardKeys->cursor().cell, 0);
     press(m, Qt::Key_1);
     QCOMPARE(framedCell(m), 0);
-    m.Solution_Click(); // the game ends
+    press(m, Qt::Key_Return); // the bulb: the game ends
+    QVERIFY(m.formResultat.loaded());
     QCOMPARE(framedCell(m), -1);
     m.formResultat.get()->close();
     QCOMPARE(framedCell(m), -1);
