@@ -3,7 +3,7 @@
 # and sound3.wav in its start directory, so the folder is created on first run and seeded with the
 # shipped tables and sound; a file the player already has is never overwritten.
 # Usage: launch.sh <game binary> <shipped data folder>
-# Shared by ./play and the installed bin/vornix.
+# Play by ./play and the installed bin/vornix.
 set -eu
 
 if [ $# -ne 2 ]; then

@@ -69,7 +69,6 @@ void Board::setCurrentTile(int t) {
 }
 
 void Board::ComMotif_Click(int i) {
-    tilesShown = false;
     for (int k = 0; k < kCells; ++k) {
         setPicture(k, i);
         if (PlayerGrid[k] < kEmpty) paintMotifPicture(k, PlayerGrid[k]);

@@ -99,7 +99,9 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
 bool BoardKeys::keyDown(int keyCode, int shift) {
     const BoardAction action = boardActionOf(keyCode, shift);
     if (action == BoardAction::None) return false;
-    if (!m_.isEnabled()) return true;
+    // The game's enabled states say what may act, as they say what the mouse may reach.
+    const Controls can = m_.play().controls();
+    if (!m_.isEnabled() || !can.mainWindow) return true;
     switch (action) {
     case BoardAction::Left:
     case BoardAction::Right:
@@ -117,12 +119,12 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
         break;
     case BoardAction::Bulb:
         // The bulb answers only while it can be clicked: during a game.
-        if (m_.Solution->isEnabled()) m_.Solution->click();
+        if (can.frame1 && can.hintAndBulb) m_.Solution_Click();
         break;
     default: {
         // A motif or the hint: only while its button could be dragged.
         const int button = droppedButton(action);
-        if (!m_.Motif[static_cast<size_t>(button)]->isEnabled()) break;
+        if (!can.frame1 || (button == kHintPicture && !can.hintAndBulb)) break;
         showCursor();
         m_.Cell_DragDrop(cursor_.cell, button);
         break;
@@ -136,9 +138,13 @@ void BoardKeys::newBoard() {
     drawFrame();
 }
 
-void BoardKeys::endBoard() {
-    cursor_.shown = false;
-    drawFrame();
+void BoardKeys::phaseShown() {
+    const Phase phase = m_.play().phase();
+    if (phase != Phase::Playing && phase != Phase::Editing) {
+        cursor_.shown = false;
+        drawFrame();
+    }
+    countersChanged();
 }
 
 void BoardKeys::showCursor() {
@@ -156,7 +162,7 @@ void BoardKeys::focusCell() {
 }
 
 void BoardKeys::nameCells(bool announce) {
-    const Shared& s = m_.shared();
+    const Play& s = m_.play();
     for (int k = 0; k < 36; ++k) {
         const QString text = qs(cellText(k, s.board.PlayerGrid[static_cast<size_t>(k)], s.board.hidden(k), s.LangEnglish));
         QString& old = texts_[static_cast<size_t>(k)];
@@ -172,10 +178,13 @@ void BoardKeys::nameCells(bool announce) {
     }
 }
 
-void BoardKeys::boardChanged() { nameCells(true); }
+void BoardKeys::boardChanged() {
+    nameCells(true);
+    countersChanged();
+}
 
 void BoardKeys::languageChanged() {
-    const int16_t lang = m_.shared().LangEnglish;
+    const int16_t lang = m_.play().LangEnglish;
     for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
     name(m_.Solution, controlText(Control::Bulb, lang));
     name(m_.French, controlText(Control::FrenchFlag, lang));
@@ -190,9 +199,14 @@ void BoardKeys::languageChanged() {
 }
 
 void BoardKeys::countersChanged() {
-    const int16_t lang = m_.shared().LangEnglish;
-    m_.PointS->setAccessibleName(qs(counterText(Control::Points, m_.PointS->text().toStdString(), lang)));
-    m_.Temps->setAccessibleName(qs(counterText(Control::Time, m_.Temps->text().toStdString(), lang)));
+    const int16_t lang = m_.play().LangEnglish;
+    // A name is set only when it changes, so that a reader hears of real changes alone.
+    auto tell = [lang](QLabel* label, Control counter) {
+        const QString text = qs(counterText(counter, label->text().toStdString(), lang));
+        if (label->accessibleName() != text) label->setAccessibleName(text);
+    };
+    tell(m_.PointS, Control::Points);
+    tell(m_.Temps, Control::Time);
 }
 
 } // namespace vx

@@ -25,8 +25,9 @@ public:
 
     // A new board (a level start, the editor opening): the cursor back on cell 0, not drawn.
     void newBoard();
-    // The game or the editor ended: the frame goes.
-    void endBoard();
+    // The main window shows the game's phase anew: once a game or the editor is over, the frame
+    // goes; the points and the clock may show something new.
+    void phaseShown();
     // The cells were mirrored from the model: each changed cell tells its new text.
     void boardChanged();
     // The language switched: every name and description in the new language.

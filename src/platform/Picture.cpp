@@ -66,7 +66,6 @@ QPixmap Picture::pixmap(qreal dpr) const {
     return pm;
 }
 
-QImage Picture::image(qreal dpr) const { return pixmap(dpr).toImage(); }
 
 void Picture::draw(QPainter& painter, QPoint at) const {
     if (!d_) return;

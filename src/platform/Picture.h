@@ -28,7 +28,6 @@ public:
     // Draws it stretched to a rectangle.
     void drawStretched(QPainter& painter, const QRect& rect) const;
     QPixmap pixmap(qreal dpr = 1.0) const;
-    QImage image(qreal dpr = 1.0) const;
 
 private:
     struct Data;

@@ -58,7 +58,7 @@ FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) 
     Timer1->setInterval(kIntroTickMs);
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     Timer1->start();
     if (s.LangEnglish == 0) setWindowTitle(QStringLiteral("A Propos"));
     TimerWasOn = 0;
@@ -91,7 +91,7 @@ void FormAbout::paintEvent(QPaintEvent*) {
 void FormAbout::Timer1_Timer() {
     // While the sound plays the scroll stands still: a tick that slips in meanwhile is dropped.
     if (soundPlaying_ || isUnloading()) return;
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     switch (countIntroTick(s.IntroTicks, s.IntroSound)) {
     case IntroTick::Close:
         CloseAbout();
@@ -110,7 +110,7 @@ bool FormAbout::playSound() {
     const bool running = Timer1->isActive();
     Timer1->stop();
     soundPlaying_ = true;
-    const QString path = QString::fromStdString(main_.shared().StartPath) + QStringLiteral("sound3.wav");
+    const QString path = QString::fromStdString(main_.play().StartPath) + QStringLiteral("sound3.wav");
     PlayWave(main_.services().sound, path); // its result does not matter: the intro goes on either way
     if (!self) return false;
     soundPlaying_ = false;
@@ -133,7 +133,7 @@ void FormAbout::closeEvent(QCloseEvent* event) {
 // Runs twice when the timer closes the window: Unload raises the close request, which runs
 // it again before the window goes. Every step leaves the same state the second time.
 void FormAbout::CloseAbout() {
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     Timer1->stop();
     s.IntroTicks = 0;
     main_.setEnabled(true);

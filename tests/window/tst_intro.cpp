@@ -46,7 +46,7 @@ public:
     }
     QStringList played;
     bool result = true;
-    Shared* shared = nullptr;
+    Play* shared = nullptr;
     QPointer<FormAbout> about;
     int ticksWhilePlaying = -1, topWhilePlaying = 0, ticksAfterNestedTick = -1;
     bool timerWhilePlaying = true;

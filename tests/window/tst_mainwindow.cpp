@@ -136,7 +136,7 @@ void MainWindowTest::clickClearsACellAndParksTheFocus() {
     h.start();
     FormStart& m = *h.main;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.setFrame1Enabled(true);
+    m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     m.Cell_DragDrop(3, 1);
     QCOMPARE(m.Cell[3]->content().painted.size(), 1);
     m.Motif[0]->setFocus();
@@ -150,7 +150,7 @@ void MainWindowTest::droppedMotifPaintsTheCell() {
     Harness h;
     h.start();
     FormStart& m = *h.main;
-    m.setFrame1Enabled(true);
+    m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     PictureBox* cell = m.Cell[14];
     std::unique_ptr<QMimeData> mime(makeButtonMime(2));
     const QPointF at(20, 20);
