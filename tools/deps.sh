@@ -1,19 +1,33 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a role needs (play or test); safe to run again.
+# As root it runs apt-get itself, otherwise through sudo; without sudo it changes nothing and says
+# what to run as root.
 set -euo pipefail
 role=${1:-play}
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev fonts-blankenburg fonts-liberation2 fonts-dejavu-core)
 if [ "$role" = test ]; then
-  pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev man-db libclang-rt-14-dev clang-14 libbenchmark-dev)
+  pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev man-db libclang-rt-14-dev clang-14 libbenchmark-dev libxdamage-dev)
+  pkgs+=(lintian) # the package check
 fi
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. As root (for example after su -), run:
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+then run this again.
+EOF
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

@@ -43,6 +43,12 @@ if ! mkdir -p "$folder" 2>/dev/null || [ ! -d "$folder" ]; then
   echo "vornix: cannot create the game folder $folder" >&2
   exit 1
 fi
+# The shipped files are installed, not played: a game folder that is their folder would lose the
+# player's grids and scores to the next install or uninstall.
+if [ "$folder" -ef "$shipped" ]; then
+  echo "vornix: the game folder $folder is where the shipped files are installed; set XDG_DATA_HOME to another folder" >&2
+  exit 1
+fi
 
 for name in Level1.dat Level2.dat Level3.dat Level4.dat sound3.wav; do
   source_file=$shipped/$name

@@ -29,8 +29,9 @@ public:
     void drawStretched(QPainter& painter, const QRect& rect) const;
     QPixmap pixmap(qreal dpr = 1.0) const;
 
-private:
     struct Data;
+
+private:
     std::shared_ptr<Data> d_;
 };
 
