@@ -14,12 +14,14 @@
 #   FRESH_WORK     where the fresh system is made (default /var/tmp)
 #   FRESH_TIMEOUT  seconds for the whole check (default 4200)
 #   FRESH_KEEP=1   keep the fresh system and its logs afterwards
+#   FRESH_APT_ETC  where this machine's apt sources are read (default /etc/apt)
 # The last line is "fresh-check: passed", "fresh-check: failed: <why>" or
 # "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match. A mirror that cannot be
 # reached at all is a skip, never a pass.
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 cache=${FRESH_CACHE:-/var/cache/vornix-fresh-check}
+apt_etc=${FRESH_APT_ETC:-/etc/apt}
 limit=${FRESH_TIMEOUT:-4200}
 suite=bookworm
 started=$SECONDS
@@ -58,19 +60,16 @@ trap 'why="interrupted (${why})"; exit 1' INT TERM
 skip() { result=skipped; why=$1; exit 77; }
 fail() { result=failed; why=$1; exit 1; }
 
-[ "$(id -u)" -eq 0 ] || skip "needs root (debootstrap, chroot and mounts); run it with sudo"
-sha=$(git -C "$repo" rev-parse --verify -q "${1:-HEAD}^{commit}") || fail "no commit ${1:-HEAD} in $repo"
-
 # ---------------------------------------------------------------------------------------------
 # The mirror, as this machine's apt reaches it: "URI suite" for every deb source, one-line and
 # deb822 alike.
 host_sources() {
   local f
-  for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+  for f in "$apt_etc/sources.list" "$apt_etc"/sources.list.d/*.list; do
     [ -f "$f" ] || continue
     awk '$1 == "deb" { i = 2; if ($i ~ /^\[/) { while (i < NF && $i !~ /\]$/) i++; i++ } print $i, $(i + 1) }' "$f"
   done
-  for f in /etc/apt/sources.list.d/*.sources; do
+  for f in "$apt_etc"/sources.list.d/*.sources; do
     [ -f "$f" ] || continue
     awk '
       function flush(   n, m, i, j, u, s) {
@@ -98,19 +97,24 @@ host_sources() {
 sources=$(host_sources)
 mirror=$(awk '$1 ~ /^https?:\/\// && $2 !~ /-/ { sub(/\/+$/, "", $1); print $1; exit }' <<<"$sources")
 security=$(awk '$1 ~ /^https?:\/\// && $2 ~ /-security$/ { sub(/\/+$/, "", $1); print $1; exit }' <<<"$sources")
-[ -n "$mirror" ] || fail "this machine's apt has no http(s) Debian mirror in /etc/apt/sources.list*"
+[ -n "$mirror" ] || fail "this machine's apt has no http(s) Debian mirror in $apt_etc/sources.list*"
 
+echo "fresh-check: Debian $suite from $mirror${security:+ (security: $security)}"
+reach=$(mktemp -d) || fail "cannot make a temporary folder"
+timeout 60 /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/Release" "$reach/Release" >"$reach/log" 2>&1
+reached=$?
+reach_log=$(grep -m1 '^E: ' "$reach/log" || tail -n1 "$reach/log")
+rm -rf "$reach"
+[ $reached -eq 0 ] || skip "the mirror $mirror cannot be reached: $reach_log"
+
+[ "$(id -u)" -eq 0 ] || skip "needs root (debootstrap, chroot and mounts); run it with sudo"
+sha=$(git -C "$repo" rev-parse --verify -q "${1:-HEAD}^{commit}") || fail "no commit ${1:-HEAD} in $repo"
+echo "fresh-check: commit $sha"
 work=$(mktemp -d "${FRESH_WORK:-/var/tmp}/vornix-fresh.XXXXXX") || fail "cannot make a work folder"
 chmod 755 "$work"
 root="$work/root"
 io="$work/io"
 mkdir -p "$root" "$io" "$cache/debootstrap" "$cache/archives/partial"
-
-echo "fresh-check: commit $sha, Debian $suite from $mirror"
-if ! timeout 60 /usr/lib/apt/apt-helper download-file "$mirror/dists/$suite/Release" "$work/Release" \
-    >"$work/reach.log" 2>&1; then
-  skip "the mirror $mirror cannot be reached: $(tail -n1 "$work/reach.log")"
-fi
 "$repo/tools/deps.sh" fresh </dev/null || fail "tools/deps.sh fresh could not install debootstrap and git here"
 
 # What the fresh apt needs to reach this mirror as the host's does (stale-index allowances, a

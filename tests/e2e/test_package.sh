@@ -6,6 +6,22 @@ source "$(dirname "$0")/lib.sh" "$1" "$2"
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
+# Every tool this test runs, with the Debian package that brings it (tools/deps.sh test installs
+# them all), checked first so that a missing one is named here rather than failing deep inside.
+needed_tools=(
+  cmake:cmake cpack:cmake ninja:ninja-build dpkg-shlibdeps:dpkg-dev file:file
+  desktop-file-validate:desktop-file-utils appstreamcli:appstream man:man-db identify:imagemagick
+  Xvfb:xvfb openbox:openbox xdotool:xdotool xdpyinfo:x11-utils xprop:x11-utils
+)
+missing_tools=()
+for entry in "${needed_tools[@]}"; do
+  command -v "${entry%%:*}" >/dev/null || missing_tools+=("${entry%%:*} (package ${entry#*:})")
+done
+if [ ${#missing_tools[@]} -gt 0 ]; then
+  listed=$(printf '%s, ' "${missing_tools[@]}")
+  fail "missing tools: ${listed%, }"
+fi
+
 APP_ID=org.example.vornix.Vornix
 SHIPPED_FILES=(Level1.dat Level2.dat Level3.dat Level4.dat sound3.wav)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -127,9 +143,6 @@ if [ -n "$status" ] && [ "$status" != not-installed ]; then
   echo "SKIP: a vornix package is already on this system ($status); it is left alone"
   exit 0
 fi
-for tool in cpack dpkg-shlibdeps desktop-file-validate appstreamcli; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages cmake, dpkg-dev, desktop-file-utils, appstream)"
-done
 
 INSTALLED=0
 finish() {
