@@ -115,6 +115,9 @@ chmod 755 "$work"
 root="$work/root"
 io="$work/io"
 mkdir -p "$root" "$io" "$cache/debootstrap" "$cache/archives/partial"
+# Two checks at once would fight over the package cache's lock.
+exec 9>"$cache/.lock"
+flock -n 9 || fail "another fresh check is using $cache"
 "$repo/tools/deps.sh" fresh </dev/null || fail "tools/deps.sh fresh could not install debootstrap and git here"
 
 # What the fresh apt needs to reach this mirror as the host's does (stale-index allowances, a
@@ -137,9 +140,9 @@ stop() { echo "$1" >"$io/why"; exit 1; }
 test_why() {
   local log=$1 failed fails
   failed=$(sed -n '/The following tests FAILED:/,$p' "$log" | sed -nE 's/^[[:space:]]*[0-9]+ - ([^ ]+).*/\1/p' | tr '\n' ' ')
-  fails=$(grep -E 'FAIL: |missing' "$log" | sort -u | head -n3 | tr '\n' ' ')
+  fails=$(grep -E '^FAIL: ' "$log" | awk '!seen[$0]++' | head -n3 | tr '\n' ' ')
   if [ -n "$failed$fails" ]; then
-    echo "${failed:+tests failed: $failed}${fails:+— $fails}"
+    echo "${failed:+tests failed: $failed}${fails:+— $fails}" | sed "s/ *$//"
   else
     grep -E '^E: |error|Error|FAILED' "$log" | tail -n2 | tr '\n' ' '
   fi
