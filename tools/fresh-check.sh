@@ -2,7 +2,7 @@
 # The README's two commands on a truly fresh Debian 12. A minimal system is made with debootstrap
 # from the mirror this machine's apt already uses; it gets /proc, /sys, /dev, /dev/pts, a tmpfs
 # /tmp and a / that is a mount point, as any machine has, and nothing but git. It clones the
-# commit under test and, as root with a clean environment:
+# commit under test and, as root with a clean environment (but CI=true: it is thrown away after):
 #   1. ./play with no display: its own packages must build the game (the start then fails);
 #   2. ./test, every test layer;
 #   3. ./play under an Xvfb inside, until the game's main window shows.
@@ -133,7 +133,7 @@ git init -q --bare "$io/vornix.git" && git -C "$repo" push -q "$io/vornix.git" "
 cat >"$io/stage.sh" <<'STAGE'
 set -uo pipefail
 io=/fresh-check
-step() { echo "$1" >"$io/step"; echo "fresh-check: $1"; }
+step() { echo "$1" >"$io/step"; echo "fresh-check: $(date +%T) $1"; }
 stop() { echo "$1" >"$io/why"; exit 1; }
 # Why ./test failed, read from its log: the failed tests and their first FAIL lines, or else the
 # last error it printed.
@@ -190,7 +190,7 @@ STAGE
 # Made and entered inside the namespace; this runs there as its first process.
 cat >"$work/ns.sh" <<'NS'
 set -uo pipefail
-step() { echo "$1" >"$io/step"; echo "fresh-check: $1"; }
+step() { echo "$1" >"$io/step"; echo "fresh-check: $(date +%T) $1"; }
 stop() { echo "$1" >"$io/why"; exit 1; }
 
 step "debootstrap --variant=minbase $suite"
@@ -233,7 +233,8 @@ mkdir "$root/fresh-check"
 mount --bind "$io" "$root/fresh-check"
 set +e
 
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+# CI=true: the fresh system is thrown away afterwards, so the tests may install there.
+chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin CI=true \
   /bin/bash /fresh-check/stage.sh </dev/null
 NS
 
