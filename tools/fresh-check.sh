@@ -108,6 +108,7 @@ rm -rf "$reach"
 [ $reached -eq 0 ] || skip "the mirror $mirror cannot be reached: $reach_log"
 
 [ "$(id -u)" -eq 0 ] || skip "needs root (debootstrap, chroot and mounts); run it with sudo"
+"$repo/tools/deps.sh" fresh </dev/null || fail "tools/deps.sh fresh could not install debootstrap and git here"
 sha=$(git -C "$repo" rev-parse --verify -q "${1:-HEAD}^{commit}") || fail "no commit ${1:-HEAD} in $repo"
 echo "fresh-check: commit $sha"
 work=$(mktemp -d "${FRESH_WORK:-/var/tmp}/vornix-fresh.XXXXXX") || fail "cannot make a work folder"
@@ -118,7 +119,6 @@ mkdir -p "$root" "$io" "$cache/debootstrap" "$cache/archives/partial"
 # Two checks at once would fight over the package cache's lock.
 exec 9>"$cache/.lock"
 flock -n 9 || fail "another fresh check is using $cache"
-"$repo/tools/deps.sh" fresh </dev/null || fail "tools/deps.sh fresh could not install debootstrap and git here"
 
 # What the fresh apt needs to reach this mirror as the host's does (stale-index allowances, a
 # proxy); settings only, no packages.
