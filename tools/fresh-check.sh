@@ -155,7 +155,8 @@ git clone -q -b fresh "$io/vornix.git" /root/vornix || stop "git clone of the co
 cd /root/vornix
 
 step "./play with no display: its packages alone must build the game"
-./play </dev/null >"$io/play-build.log" 2>&1
+# The start fails for want of a display; the subshell keeps bash's note of that in the log.
+(./play; true) </dev/null >"$io/play-build.log" 2>&1
 [ -x build-release/src/vornix ] \
   || stop "./play did not build the game from its own packages: $(grep -E '^E: |error|Error|deps.sh' "$io/play-build.log" | tail -n3 | tr '\n' ' ')"
 
