@@ -26,6 +26,7 @@ limit=${FRESH_TIMEOUT:-4200}
 suite=bookworm
 started=$SECONDS
 work=""
+io=""
 ns_pid=""
 result=failed
 why="stopped before the end"
@@ -56,7 +57,7 @@ finish() {
   esac
 }
 trap finish EXIT
-trap 'why="interrupted (${why})"; exit 1' INT TERM
+trap 'why="interrupted${io:+ during: $(cat "$io/step" 2>/dev/null)}"; exit 1' INT TERM
 skip() { result=skipped; why=$1; exit 77; }
 fail() { result=failed; why=$1; exit 1; }
 
