@@ -161,8 +161,15 @@ step "./play with no display: its packages alone must build the game"
 [ -x build-release/src/vornix ] \
   || stop "./play did not build the game from its own packages: $(grep -E '^E: |error|Error|deps.sh' "$io/play-build.log" | tail -n3 | tr '\n' ' ')"
 
-step "./test"
-./test </dev/null 2>&1 | tee "$io/test.log"
+# ./test's own first step, taken ahead while the network is there: ./test itself then runs in a
+# network namespace of its own, where its X servers' abstract sockets meet no other X server on
+# this machine (those are shared across chroots, and a test would drive a stranger's display).
+step "tools/deps.sh test, as ./test starts"
+tools/deps.sh test </dev/null >"$io/deps-test.log" 2>&1 \
+  || stop "tools/deps.sh test: $(grep -E '^E: |deps.sh' "$io/deps-test.log" | tail -n2 | tr '\n' ' ')"
+
+step "./test, with no network"
+unshare --net ./test </dev/null 2>&1 | tee "$io/test.log"
 rc=${PIPESTATUS[0]}
 [ "$rc" -eq 0 ] || stop "./test ended with status $rc: $(test_why "$io/test.log")"
 
@@ -170,10 +177,20 @@ step "./play under Xvfb until the main window shows"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || stop "$tool is not on the fresh system after ./test"
 done
+unshare --net /bin/bash "$io/window.sh" || exit 1
+echo passed >"$io/result"
+STAGE
+
+cat >"$io/window.sh" <<'WINDOW'
+set -uo pipefail
+io=/fresh-check
+stop() { echo "$1" >"$io/why"; kill "$play" "$xvfb" 2>/dev/null; exit 1; }
+play=""
 Xvfb :5 -screen 0 1024x768x24 -nolisten tcp >"$io/xvfb.log" 2>&1 &
 xvfb=$!
 for _ in $(seq 100); do [ -S /tmp/.X11-unix/X5 ] && break; sleep 0.1; done
 [ -S /tmp/.X11-unix/X5 ] || stop "Xvfb did not start: $(tail -n2 "$io/xvfb.log")"
+cd /root/vornix
 DISPLAY=:5 ./play </dev/null >"$io/play.log" 2>&1 &
 play=$!
 shown=""
@@ -185,9 +202,8 @@ for _ in $(seq 600); do
 done
 [ -n "$shown" ] || stop "./play showed no main window titled Vornix within two minutes"
 kill "$play" "$xvfb" 2>/dev/null
-wait 2>/dev/null
-echo passed >"$io/result"
-STAGE
+wait
+WINDOW
 
 # Made and entered inside the namespace; this runs there as its first process.
 cat >"$work/ns.sh" <<'NS'
