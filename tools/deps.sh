@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a role needs (play or test); safe to run again.
+# Installs the Debian packages a role needs (play, test, or fresh for tools/fresh-check.sh); safe
+# to run again.
 set -euo pipefail
-# Roles: play (build and run the game), test (everything ./test uses), fresh (tools/fresh-check.sh).
 role=${1:-play}
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev fonts-blankenburg fonts-liberation2 fonts-dejavu-core)
 case "$role" in
