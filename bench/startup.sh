@@ -1,40 +1,81 @@
 #!/usr/bin/env bash
-# Start-up time (exec to the main window mapped) and private dirty memory once it shows, for
-# vornix and for the floor program, over several runs under Xvfb. Prints medians and ratios.
-# Usage: bench/startup.sh <build dir> [runs]
+# Start-up of vornix against the floor program (a bare Qt Widgets window of the same shape),
+# measured with X events on a private Xvfb: exec to the main window mapped, exec to its first
+# drawing, CPU time until the map, and private dirty memory a second after the map. The runs
+# alternate game and floor, so both see the same load on the machine; the ratios are what count.
+# Usage: bench/startup.sh <build dir> [runs, default 11] [game binary, default <build>/src/vornix]
 set -euo pipefail
-build=${1:?build dir}
-runs=${2:-9}
-work=$(mktemp -d)
-trap 'kill $xvfb 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb :97 -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=:97
-sleep 0.5
-cp "$(dirname "$0")/../data/Level1.dat" "$work/" 2>/dev/null || true
+build=$(cd "${1:?usage: bench/startup.sh <build dir> [runs] [game binary]}" && pwd)
+runs=${2:-11}
+game=${3:-$build/src/vornix}
+here=$(cd "$(dirname "$0")" && pwd)
+watch=$build/bench/xwatch
+floor=$build/bench/startup_floor
+for f in "$watch" "$floor" "$game"; do
+  [ -x "$f" ] || { echo "missing $f (build the targets vornix startup_floor xwatch; xwatch needs libxdamage-dev)" >&2; exit 2; }
+done
+for t in Xvfb xdpyinfo; do command -v $t >/dev/null || { echo "missing $t" >&2; exit 2; }; done
 
-measure() { # program title -> "ms kib"
-  local prog=$1 title=$2 t0 t1 pid kib
-  t0=$(date +%s%N)
-  (cd "$work" && exec "$prog") >/dev/null 2>&1 &
-  pid=$!
-  xdotool search --sync --onlyvisible --name "^${title}\$" >/dev/null
-  t1=$(date +%s%N)
-  sleep 0.3
-  kib=$(awk '/^Private_Dirty/ {print $2}' "/proc/$pid/smaps_rollup")
-  kill "$pid"; wait "$pid" 2>/dev/null || true
-  echo "$(( (t1 - t0) / 1000000 )) $kib"
+work=$(mktemp -d /tmp/vornix-bench.XXXXXX)
+xvfb=""
+cleanup() {
+  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
+  rm -rf "$work"
 }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+trap cleanup EXIT
 
-for name in vornix floor; do
-  : >"$work/$name.txt"
+# A private X server on the first free display from :97.
+d=97
+while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
+Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do
+  DISPLAY=:$d xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.05
 done
+export DISPLAY=:$d
+unset WAYLAND_DISPLAY SESSION_MANAGER
+export XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# The game starts in a folder of its own, seeded as the launcher seeds the player's.
+mkdir "$work/game"
+cp "$here"/../data/Level?.dat "$here"/../data/sound3.wav "$work/game/"
+
+run() { # label title program -> appends one key=value line to $work/label
+  local out
+  if out=$(cd "$work/game" && "$watch" -T 20 -s 1 -r "^$2\$" -- "$3" 2>>"$work/errors"); then
+    echo "$out" >>"$work/$1"
+  else
+    echo "a run of $1 failed: $(tail -n1 "$work/errors")" >&2
+  fi
+}
+
+sync # freshly built binaries: their pages would count as dirty until written back
+echo "# $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
+run vornix Vornix "$game" >/dev/null; rm -f "$work/vornix" # warm-up: caches, fonts
+run floor Floor "$floor" >/dev/null; rm -f "$work/floor"
 for _ in $(seq "$runs"); do
-  measure "$build/src/vornix" Vornix >>"$work/vornix.txt"
-  measure "$build/bench/startup_floor" Floor >>"$work/floor.txt"
+  run vornix Vornix "$game"
+  run floor Floor "$floor"
 done
-vt=$(cut -d' ' -f1 "$work/vornix.txt" | median); vm=$(cut -d' ' -f2 "$work/vornix.txt" | median)
-ft=$(cut -d' ' -f1 "$work/floor.txt" | median); fm=$(cut -d' ' -f2 "$work/floor.txt" | median)
-echo "start-up to mapped window (median of $runs): vornix ${vt} ms, floor ${ft} ms, ratio $(awk -v a="$vt" -v b="$ft" 'BEGIN {printf "%.2f", a / b}')"
-echo "private dirty memory (median): vornix ${vm} KiB, floor ${fm} KiB, difference $(( (vm - fm) / 1024 )) MiB"
+echo "# load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
+
+# median of one key over a label's runs
+median() {
+  awk -v k="$2" '{ for (i = 1; i <= NF; i++) if (index($i, k "=") == 1) { v = substr($i, length(k) + 2); if (v != "-") print v } }' \
+    "$work/$1" | sort -g | awk '{ a[NR] = $1 } END { if (!NR) print "-"; else print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
+}
+n=$(wc -l <"$work/vornix" || echo 0)
+m=$(wc -l <"$work/floor" || echo 0)
+echo "medians of $n vornix and $m floor runs, alternating:"
+printf '%-34s %10s %10s %10s\n' figure vornix floor ratio
+for key in map_ms paint_ms cpu_ms; do
+  a=$(median vornix $key) b=$(median floor $key)
+  printf '%-34s %10s %10s %10s\n' "$(case $key in map_ms) echo "exec -> main window mapped (ms)" ;;
+    paint_ms) echo "exec -> first drawing (ms)" ;; cpu_ms) echo "CPU until mapped (ms)" ;; esac)" "$a" "$b" \
+    "$(awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f x", a / b; else print "-" }')"
+done
+a=$(median vornix pd_kb) b=$(median floor pd_kb)
+printf '%-34s %10s %10s %10s\n' "private dirty once shown (MiB)" "$(awk -v a="$a" 'BEGIN { printf "%.1f", a / 1024 }')" \
+  "$(awk -v b="$b" 'BEGIN { printf "%.1f", b / 1024 }')" "$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%+.1f MiB", (a - b) / 1024 }')"

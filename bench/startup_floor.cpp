@@ -1,8 +1,10 @@
 // The floor for the start-up benchmark: a bare Qt Widgets window of the main window's shape
-// (377 x 475 client, four menus, six tool buttons, 36 cells of 41 x 41 pixmaps, two labels).
+// (377 x 475 client, four menus of five items, six tool buttons, 36 cells of 41 x 41 pixmaps,
+// two labels): what any Qt Widgets program of that shape costs, without files, fonts or art.
 #include <QApplication>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QToolButton>
@@ -14,7 +16,10 @@ int main(int argc, char* argv[]) {
     auto* client = new QWidget;
     client->setFixedSize(377, 475);
     w.setCentralWidget(client);
-    for (const char* m : {"&File", "&Vornix", "&Option", "&Help"}) w.menuBar()->addMenu(QString::fromLatin1(m));
+    for (const char* m : {"&File", "&Vornix", "&Option", "&Help"}) {
+        QMenu* menu = w.menuBar()->addMenu(QString::fromLatin1(m));
+        for (int i = 1; i <= 5; ++i) menu->addAction(QStringLiteral("Item %1").arg(i));
+    }
     QPixmap pm(41, 41);
     pm.fill(QColor(90, 100, 120));
     for (int i = 0; i < 6; ++i) {

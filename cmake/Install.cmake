@@ -1,12 +1,18 @@
-# Installed layout: the game program and its launcher under libexec/vornix, the shipped tables and
-# sound under share/vornix, the bin/vornix starter, the menu entry, icons, AppStream data and man page.
+# Installed layout, the same for every prefix:
+#   games/vornix or bin/vornix       the starter (see below)
+#   libexec/vornix/                  the game program and its launcher
+#   share/games/vornix/              the shipped grid tables and intro sound, read-only seeds
+#   share/applications, icons, metainfo, man/man6/vornix.6.gz, doc/vornix/{copyright,changelog.gz}
+# The shipped files never live in a game folder (${XDG_DATA_HOME:-~/.local/share}/vornix), so
+# installing again or uninstalling with --prefix ~/.local leaves the player's grids and scores be.
 # Everything belongs to the "game" component, the one the package is made of.
 include(GNUInstallDirs)
 
 set(VORNIX_APP_ID org.example.vornix.Vornix)
 set(VORNIX_PKG_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VORNIX_LIBEXEC_SUBDIR ${CMAKE_INSTALL_LIBEXECDIR}/vornix)
-set(VORNIX_SHIPPED_SUBDIR ${CMAKE_INSTALL_DATADIR}/vornix)
+set(VORNIX_SHIPPED_SUBDIR ${CMAKE_INSTALL_DATADIR}/games/vornix)
+set(VORNIX_DOC_SUBDIR ${CMAKE_INSTALL_DATADIR}/doc/vornix)
 
 install(TARGETS vornix RUNTIME DESTINATION ${VORNIX_LIBEXEC_SUBDIR} COMPONENT game)
 install(PROGRAMS ${PROJECT_SOURCE_DIR}/tools/launch.sh DESTINATION ${VORNIX_LIBEXEC_SUBDIR} COMPONENT game)
@@ -29,21 +35,46 @@ foreach(size 16 32 48 64 128 256)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
     RENAME ${VORNIX_APP_ID}.png COMPONENT game)
 endforeach()
-install(FILES ${VORNIX_PKG_DIR}/vornix.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
 
-# bin/vornix is written at install time, not at configure time, because the prefix is known only
+# The man page and the changelog go in gzipped, as Debian wants them; -n leaves out the name and
+# time stamp so the same source gives the same bytes. Made when the tree is configured (an edit
+# of either source configures it again), so any build target can be installed.
+set(VORNIX_PKG_BUILD_DIR ${PROJECT_BINARY_DIR}/packaging)
+file(MAKE_DIRECTORY ${VORNIX_PKG_BUILD_DIR})
+foreach(pair "vornix.6;vornix.6.gz" "changelog;changelog.gz")
+  list(GET pair 0 source)
+  list(GET pair 1 zipped)
+  execute_process(COMMAND gzip -9nc ${VORNIX_PKG_DIR}/${source}
+    OUTPUT_FILE ${VORNIX_PKG_BUILD_DIR}/${zipped} RESULT_VARIABLE gzip_status)
+  if(NOT gzip_status EQUAL 0)
+    message(FATAL_ERROR "could not gzip packaging/${source}: ${gzip_status}")
+  endif()
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VORNIX_PKG_DIR}/${source})
+endforeach()
+install(FILES ${VORNIX_PKG_BUILD_DIR}/vornix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+install(FILES ${VORNIX_PKG_DIR}/copyright ${VORNIX_PKG_BUILD_DIR}/changelog.gz
+  DESTINATION ${VORNIX_DOC_SUBDIR} COMPONENT game)
+
+# The starter is written at install time, not at configure time, because the prefix is known only
 # then: `cmake --install --prefix` and the package (installed under /usr) both choose their own.
+# It goes where a game's command belongs: games/ under /usr and /usr/local, the two prefixes that
+# have one on every user's PATH; bin/ under any other prefix (~/.local/bin for a per-user install).
 set(_vornix_starter_code [==[
+  get_filename_component(_prefix "${CMAKE_INSTALL_PREFIX}" ABSOLUTE)
+  if(_prefix STREQUAL "/usr" OR _prefix STREQUAL "/usr/local")
+    set(_bindir "${_prefix}/games")
+  else()
+    set(_bindir "${_prefix}/@CMAKE_INSTALL_BINDIR@")
+  endif()
   set(_dirs)
-  foreach(_dir "@CMAKE_INSTALL_BINDIR@" "@VORNIX_LIBEXEC_SUBDIR@" "@VORNIX_SHIPPED_SUBDIR@")
+  foreach(_dir "@VORNIX_LIBEXEC_SUBDIR@" "@VORNIX_SHIPPED_SUBDIR@")
     if(NOT IS_ABSOLUTE "${_dir}")
-      set(_dir "${CMAKE_INSTALL_PREFIX}/${_dir}")
+      set(_dir "${_prefix}/${_dir}")
     endif()
     list(APPEND _dirs "${_dir}")
   endforeach()
-  list(GET _dirs 0 _bindir)
-  list(GET _dirs 1 _libexec)
-  list(GET _dirs 2 _shipped)
+  list(GET _dirs 0 _libexec)
+  list(GET _dirs 1 _shipped)
   # Each path goes into the script single-quoted, so blanks or dollars in a prefix stay as they are.
   foreach(_pair "VORNIX_LAUNCHER;${_libexec}/launch.sh" "VORNIX_GAME;${_libexec}/vornix"
       "VORNIX_SHIPPED;${_shipped}")
@@ -52,8 +83,8 @@ set(_vornix_starter_code [==[
     string(REPLACE "'" "'\\''" _path "${_path}")
     set(${_name} "'${_path}'")
   endforeach()
-  configure_file("@VORNIX_PKG_DIR@/vornix.in" "@PROJECT_BINARY_DIR@/packaging/vornix" @ONLY)
-  file(INSTALL DESTINATION "${_bindir}" TYPE PROGRAM FILES "@PROJECT_BINARY_DIR@/packaging/vornix")
+  configure_file("@VORNIX_PKG_DIR@/vornix.in" "@VORNIX_PKG_BUILD_DIR@/vornix" @ONLY)
+  file(INSTALL DESTINATION "${_bindir}" TYPE PROGRAM FILES "@VORNIX_PKG_BUILD_DIR@/vornix")
 ]==])
 string(CONFIGURE "${_vornix_starter_code}" _vornix_starter_code @ONLY)
 install(CODE "${_vornix_starter_code}" COMPONENT game)

@@ -9,13 +9,13 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("Vornix"));
     app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
 
-    vx::Shared shared;
+    vx::Play play;
     vx::QtMessageBox messages;
     vx::SdlSound sound;
     vx::DesktopMail mail;
     vx::Services services{&messages, &sound, &mail};
 
-    vx::FormStart main(shared, services);
+    vx::FormStart main(play, services);
     main.Form_Load();
     return app.exec();
 }

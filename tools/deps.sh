@@ -1,12 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a role needs (play, test, or fresh for tools/fresh-check.sh); safe
 # to run again.
+# As root it runs apt-get itself, otherwise through sudo; without sudo it changes nothing and says
+# what to run as root.
 set -euo pipefail
 role=${1:-play}
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev fonts-blankenburg fonts-liberation2 fonts-dejavu-core)
 case "$role" in
   play) ;;
-  test) pkgs+=(libgtest-dev qt6-base-dev-tools xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-14-dev clang-14 libbenchmark-dev) ;;
+  test)
+    pkgs+=(libgtest-dev qt6-base-dev-tools xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-14-dev clang-14 libbenchmark-dev libxdamage-dev)
+    pkgs+=(lintian) # the package check
+    ;;
   fresh) pkgs=(debootstrap git) ;;
   *) echo "deps.sh: unknown role '$role' (play, test or fresh)" >&2; exit 2 ;;
 esac
@@ -15,9 +20,20 @@ for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
+as_root=()
+if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null 2>&1; then
+    cat >&2 <<EOF
+These Debian packages are missing: ${missing[*]}
+Installing them needs root, and sudo is not installed. As root (for example after su -), run:
+  apt-get update && apt-get install --no-install-recommends ${missing[*]}
+then run this again.
+EOF
+    exit 1
+  fi
+  as_root=(sudo)
+fi
 echo "Installing: ${missing[*]}"
-sudo=""
-[ "$(id -u)" -ne 0 ] && sudo="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${as_root[@]}" apt-get update -qq
+"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"

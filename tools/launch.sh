@@ -3,7 +3,7 @@
 # and sound3.wav in its start directory, so the folder is created on first run and seeded with the
 # shipped tables and sound; a file the player already has is never overwritten.
 # Usage: launch.sh <game binary> <shipped data folder>
-# Shared by ./play and the installed bin/vornix.
+# Play by ./play and the installed bin/vornix.
 set -eu
 
 if [ $# -ne 2 ]; then
@@ -41,6 +41,12 @@ folder=$data_home/vornix
 
 if ! mkdir -p "$folder" 2>/dev/null || [ ! -d "$folder" ]; then
   echo "vornix: cannot create the game folder $folder" >&2
+  exit 1
+fi
+# The shipped files are installed, not played: a game folder that is their folder would lose the
+# player's grids and scores to the next install or uninstall.
+if [ "$folder" -ef "$shipped" ]; then
+  echo "vornix: the game folder $folder is where the shipped files are installed; set XDG_DATA_HOME to another folder" >&2
   exit 1
 fi
 

@@ -31,7 +31,9 @@ int16_t Board::hidden(int k) const { return cint16(val(Tag[k])); }
 void Board::reset() {
     for (int k = 0; k < kCells; ++k) {
         PlayerGrid[k] = kEmpty;
-        Tag[k] = "5";
+        // Assigning one character, not a literal: GCC 12 at -O2 and above inlines
+        // `Tag[k] = "5"` into a memcpy it wrongly reports as overlapping (-Wrestrict).
+        Tag[k].assign(1, '5');
         setPicture(k, usePatPicture);
     }
 }
@@ -69,7 +71,6 @@ void Board::setCurrentTile(int t) {
 }
 
 void Board::ComMotif_Click(int i) {
-    tilesShown = false;
     for (int k = 0; k < kCells; ++k) {
         setPicture(k, i);
         if (PlayerGrid[k] < kEmpty) paintMotifPicture(k, PlayerGrid[k]);

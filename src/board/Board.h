@@ -43,7 +43,6 @@ struct Board {
     // UsePat: the current tile's picture (kNoTile when a bad index left it without one) and Tag.
     int usePatPicture = kNoTile;
     std::string usePatTag;
-    bool tilesShown = false;
 
     Board();
 

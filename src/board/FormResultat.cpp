@@ -4,7 +4,6 @@
 #include "board/Art.h"
 #include "board/FormStart.h"
 #include "platform/Fonts.h"
-#include "platform/Numbers.h"
 #include "platform/Twips.h"
 
 #include <QLabel>
@@ -45,11 +44,9 @@ QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int widt
     return e;
 }
 
-QString wholeText(long long v) { return QString::number(v); }
-
 } // namespace
 
-FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), main_(main) {
+FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet) : Form(&main, fixedWindowFlags()), main_(main) {
     setWindowTitle(QStringLiteral("Score"));
     setWindowIcon(main.windowIcon());
     setClientTwips(4740, 4560);
@@ -95,22 +92,13 @@ FormResultat::FormResultat(FormStart& main) : Form(&main, fixedWindowFlags()), m
     const double top = main.topTwips() + (main.heightTwips() - twips(height())) / 2.0 + 460;
     move(px(static_cast<int>(left)), px(static_cast<int>(top)));
 
-    const Counters& c = main.shared().game;
-    TextJuste->setText(QString::number(c.RightCount));
-    TextHint->setText(QString::number(c.HintCount));
-    TextErreur->setText(QString::number(c.WrongCount));
-    TextPenality->setText(QString::number(c.PenaltyMinutes));
-    auto product = [](QLineEdit* count, int factor) {
-        return static_cast<long long>(val(count->text().toStdString()) * factor);
-    };
-    const long long right = product(TextJuste, 40), hint = product(TextHint, -20), wrong = product(TextErreur, -20),
-                    penalty = product(TextPenality, -5);
-    TotJuste->setText(wholeText(right));
-    TotHint->setText(wholeText(hint));
-    TotFaux->setText(wholeText(wrong));
-    TotPenality->setText(wholeText(penalty));
-    FinalTotal->setText(wholeText(right + hint + wrong + penalty));
-    main.setPointsText(FinalTotal->text());
+    const struct {
+        QLineEdit* box;
+        long long value;
+    } rows[] = {{TextJuste, sheet.right},      {TextHint, sheet.hints},     {TextErreur, sheet.wrong},
+                {TextPenality, sheet.penalty}, {TotJuste, sheet.totRight},  {TotHint, sheet.totHint},
+                {TotFaux, sheet.totWrong},     {TotPenality, sheet.totPenalty}, {FinalTotal, sheet.total}};
+    for (const auto& row : rows) row.box->setText(QString::number(row.value));
 }
 
 void FormResultat::setFrenchRowLabels() {
@@ -135,15 +123,7 @@ void FormResultat::CloseResults() {
         Unload(); // the close request runs the steps below once
         return;
     }
-    const int16_t total = cint16(val(FinalTotal->text().toStdString()));
-    main_.setEnabled(true);
-    Unload();
-    main_.Refresh();
-    markResults(main_.shared().board);
-    main_.syncBoard();
-    main_.setMenuEnabled(main_.MnuPatern, true);
-    main_.setMenuEnabled(main_.MnuOption, true);
-    main_.OfferTopTen(total);
+    main_.CloseResults();
 }
 
 } // namespace vx

@@ -1,6 +1,7 @@
-// The score sheet: the four rows of a game and its total, built afresh for every game.
+// The score sheet: the four rows of a game and its total, as the game scored them.
 #pragma once
 
+#include "board/Game.h"
 #include "platform/Form.h"
 
 class QLabel;
@@ -13,7 +14,8 @@ class FormStart;
 class FormResultat : public Form {
     Q_OBJECT
 public:
-    explicit FormResultat(FormStart& main); // its Form_Load: places and fills the sheet
+    // Its Form_Load: places the sheet and shows the game's numbers.
+    FormResultat(FormStart& main, const ScoreSheet& sheet);
     void setFrenchRowLabels();
     void CloseResults();
 

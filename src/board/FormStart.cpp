@@ -52,7 +52,7 @@ QLabel* makeCounter(QWidget* parent, const QRect& geometry, const QString& text,
 
 } // namespace
 
-FormStart::FormStart(Shared& shared, Services& services) : s_(shared), services_(services) {
+FormStart::FormStart(Play& play, Services& services) : s_(play), services_(services) {
     setWindowTitle(QStringLiteral("Vornix"));
     setWindowFlags(fixedWindowFlags());
     if (!Art::get().icon.isNull()) setWindowIcon(QIcon(Art::get().icon.pixmap(2.0)));
@@ -111,7 +111,7 @@ void FormStart::buildControls() {
         auto* c = new PictureBox(Frame2);
         c->setGeometry(pxRect(120 + 600 * (k % 6), 240 + 600 * (k / 6), 615, 615));
         c->setPaintOffset(pxPoint(30, 30));
-        c->setDropTarget(true);
+        c->setDropTarget(true, [this](int button) { return s_.mayDrop(button); });
         connect(c, &PictureBox::clicked, this, [this, k] { Cell_Click(k); });
         // The drop's work runs after the drag has finished.
         connect(c, &PictureBox::dropped, this, [this, k](int button) { Cell_DragDrop(k, button); },
@@ -138,77 +138,88 @@ void FormStart::buildControls() {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
+namespace {
+QString caption(MenuItem item) {
+    const std::string_view t = captionRow(item).creation;
+    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
+}
+} // namespace
+
 template <class F>
-QAction* FormStart::addItem(QMenu* menu, const QString& caption, const QKeySequence& key, F handler) {
-    auto* a = menu->addAction(caption);
+QAction* FormStart::addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command, F handler) {
+    auto* a = menu->addAction(caption(item));
     if (!key.isEmpty()) {
         a->setShortcut(key);
-        // The window owns the shortcut too, so an enabled item answers its key even while
-        // the menu above it is greyed out.
+        // The window owns the shortcut too, so an item answers its key even while the menu
+        // above it is greyed out; the game's phase decides whether the command runs.
         addAction(a);
     }
-    connect(a, &QAction::triggered, this, [this, handler] {
+    connect(a, &QAction::triggered, this, [this, command, handler] {
         if (!isEnabled()) return; // a disabled window takes no keys
+        if (!s_.mayRun(command)) return;
         handler();
     });
     return a;
 }
 
-QAction* FormStart::addItem(QMenu* menu, const QString& caption, const QKeySequence& key,
+QAction* FormStart::addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command,
                             void (FormStart::*handler)()) {
-    return addItem(menu, caption, key, [this, handler] { (this->*handler)(); });
+    return addItem(menu, item, key, command, [this, handler] { (this->*handler)(); });
 }
 
 void FormStart::buildMenus() {
     QMenuBar* bar = menuBar();
-    FileMenu = bar->addMenu(QStringLiteral("&File"));
-    MnuNew = FileMenu->addMenu(QStringLiteral("&New"));
-    const QString levelCaption[4] = {QStringLiteral("Level 1"), QStringLiteral("Level 2 "),
-                                     QStringLiteral("Level 3"), QStringLiteral("Level 4")};
+    FileMenu = bar->addMenu(caption(MenuItem::FileMenu));
+    MnuNew = FileMenu->addMenu(caption(MenuItem::MnuNew));
+    const MenuItem levelItems[4] = {MenuItem::MnuLevel1Item, MenuItem::MnuLevel2Item, MenuItem::MnuLevel3Item,
+                                    MenuItem::MnuLevel4Item};
     for (int n = 1; n <= 4; ++n)
-        MnuLevelItem[n - 1] = addItem(MnuNew, levelCaption[n - 1], QKeySequence(Qt::Key_F1 + (n - 1)),
-                                      [this, n] { MnuLevelItem_Click(n); });
+        MnuLevelItem[n - 1] = addItem(MnuNew, levelItems[n - 1], QKeySequence(Qt::Key_F1 + (n - 1)),
+                                      Command::NewLevel, [this, n] { MnuLevelItem_Click(n); });
+    // "&Score" keeps its caption in both languages.
     MnuScoreItem = FileMenu->addMenu(QStringLiteral("&Score"));
+    const MenuItem listItems[4] = {MenuItem::MnuL1Item, MenuItem::MnuL2Item, MenuItem::MnuL3Item,
+                                   MenuItem::MnuL4Item};
     for (int n = 1; n <= 4; ++n)
-        MnuLItem[n - 1] = addItem(MnuScoreItem, QStringLiteral("Level %1").arg(n), QKeySequence(),
+        MnuLItem[n - 1] = addItem(MnuScoreItem, listItems[n - 1], QKeySequence(), Command::ShowScores,
                                   [this, n] { MnuLItem_Click(n); });
     FileMenu->addSeparator();
-    MnuExitItem = addItem(FileMenu, QStringLiteral("&Exit"), QKeySequence(Qt::CTRL | Qt::Key_E),
+    MnuExitItem = addItem(FileMenu, MenuItem::MnuExitItem, QKeySequence(Qt::CTRL | Qt::Key_E), Command::Exit,
                           &FormStart::MnuExitItem_Click);
 
-    MnuPatern = bar->addMenu(QStringLiteral("&Vornix"));
-    MnuCreateItem = addItem(MnuPatern, QStringLiteral("&Create"), QKeySequence(Qt::CTRL | Qt::Key_C),
+    MnuPatern = bar->addMenu(caption(MenuItem::MnuPatern));
+    MnuCreateItem = addItem(MnuPatern, MenuItem::MnuCreateItem, QKeySequence(Qt::CTRL | Qt::Key_C), Command::Create,
                             &FormStart::MnuCreateItem_Click);
-    MnuSaveItem = MnuPatern->addMenu(QStringLiteral("&Save"));
+    MnuSaveItem = MnuPatern->addMenu(caption(MenuItem::MnuSaveItem));
+    const MenuItem saveItems[4] = {MenuItem::MnuLev1, MenuItem::MnuLev2, MenuItem::MnuLev3, MenuItem::MnuLev4};
     for (int n = 1; n <= 4; ++n)
-        MnuLev[n - 1] = addItem(MnuSaveItem, QStringLiteral("Level %1").arg(n),
-                                QKeySequence(Qt::CTRL | (Qt::Key_F1 + (n - 1))), [this, n] { MnuLev_Click(n); });
-    MnuSaveItem->menuAction()->setEnabled(false);
+        MnuLev[n - 1] = addItem(MnuSaveItem, saveItems[n - 1], QKeySequence(Qt::CTRL | (Qt::Key_F1 + (n - 1))),
+                                Command::SaveGrid, [this, n] { MnuLev_Click(n); });
     MnuPatern->addSeparator();
-    MnuStopItem = addItem(MnuPatern, QStringLiteral("&Abort"), QKeySequence(Qt::CTRL | Qt::Key_A),
+    MnuStopItem = addItem(MnuPatern, MenuItem::MnuStopItem, QKeySequence(Qt::CTRL | Qt::Key_A), Command::Abort,
                           &FormStart::MnuStopItem_Click);
-    MnuStopItem->setEnabled(false);
 
+    // "&Option" keeps its caption in both languages.
     MnuOption = bar->addMenu(QStringLiteral("&Option"));
-    MnuPaternItem = addItem(MnuOption, QStringLiteral("&Background"), QKeySequence(Qt::CTRL | Qt::Key_B),
-                            &FormStart::MnuPaternItem_Click);
-    MnuCheatItem = addItem(MnuOption, QStringLiteral("&I' ll Cheat"),
-                           QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), &FormStart::MnuCheatItem_Click);
+    MnuPaternItem = addItem(MnuOption, MenuItem::MnuPaternItem, QKeySequence(Qt::CTRL | Qt::Key_B),
+                            Command::Background, &FormStart::MnuPaternItem_Click);
+    MnuCheatItem = addItem(MnuOption, MenuItem::MnuCheatItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1),
+                           Command::Reveal, &FormStart::MnuCheatItem_Click);
     MnuOption->addSeparator();
-    MnuSaveOptItem = addItem(MnuOption, QStringLiteral("&Config"), QKeySequence(Qt::SHIFT | Qt::Key_F9),
-                             &FormStart::MnuSaveOptItem_Click);
+    MnuSaveOptItem = addItem(MnuOption, MenuItem::MnuSaveOptItem, QKeySequence(Qt::SHIFT | Qt::Key_F9),
+                             Command::Config, &FormStart::MnuSaveOptItem_Click);
 
-    MnuHelp = bar->addMenu(QStringLiteral("&Help"));
-    MnuHowItem = addItem(MnuHelp, QStringLiteral("How &To Play ?"), QKeySequence(Qt::Key_F6),
+    MnuHelp = bar->addMenu(caption(MenuItem::MnuHelp));
+    MnuHowItem = addItem(MnuHelp, MenuItem::MnuHowItem, QKeySequence(Qt::Key_F6), Command::Help,
                          &FormStart::MnuHowItem_Click);
     MnuHelp->addSeparator();
-    MnuAboutItem = addItem(MnuHelp, QStringLiteral("&About"), QKeySequence(Qt::Key_F7),
+    MnuAboutItem = addItem(MnuHelp, MenuItem::MnuAboutItem, QKeySequence(Qt::Key_F7), Command::Help,
                            &FormStart::MnuAboutItem_Click);
+    applyPhase();
 }
 
 void FormStart::Form_Load() {
-    s_.LangEnglish = kTrue;
-    s_.SavePrompt = "You must complete the grid in order to save it !";
+    s_.setLanguage(kTrue);
     s_.IntroSound = kTrue;
     s_.GridLoaded = kFalse;
     ReadConfig();
@@ -216,7 +227,7 @@ void FormStart::Form_Load() {
     ApplyTile();
     s_.board.reset();
     syncBoard();
-    setFrame1Enabled(false);
+    applyPhase();
 
     // Centred on the screen when first shown.
     adjustSize();
@@ -236,8 +247,28 @@ void FormStart::Form_Load() {
 bool FormStart::clockOn() const { return Timer1->isActive(); }
 
 void FormStart::setClockOn(bool on) {
+    s_.setClockOn(on);
     if (on && !Timer1->isActive()) Timer1->start();
     if (!on) Timer1->stop();
+}
+
+void FormStart::applyPhase() {
+    const Controls c = s_.controls();
+    FileMenu->menuAction()->setEnabled(c.fileMenu);
+    MnuPatern->menuAction()->setEnabled(c.patternMenu);
+    MnuOption->menuAction()->setEnabled(c.optionMenu);
+    MnuCreateItem->setEnabled(c.createItem);
+    MnuSaveItem->menuAction()->setEnabled(c.saveMenu);
+    MnuStopItem->setEnabled(c.abortItem);
+    Frame1->setEnabled(c.frame1);
+    // Out of use, the hint button and the bulb turn light grey; else they wear the clock's orange.
+    const QColor back = c.hintAndBulb ? kOrange : QColor(192, 192, 192);
+    for (GraphicButton* b : {Motif[4], Solution}) {
+        b->setBackColor(back);
+        b->setEnabled(c.hintAndBulb);
+    }
+    PointS->setText(QString::fromStdString(s_.pointsShown()));
+    Temps->setText(QString::fromStdString(s_.timeShown()));
 }
 
 void FormStart::syncBoard() {
@@ -268,17 +299,9 @@ void FormStart::showMessage(const QString& text) {
     if (services_.messages) services_.messages->show(this, text);
 }
 
-void FormStart::setFrame1Enabled(bool on) { Frame1->setEnabled(on); }
+void FormStart::showMessage(const std::string& utf8) { showMessage(QString::fromStdString(utf8)); }
 
 bool FormStart::menuEnabled(QMenu* menu) const { return menu->menuAction()->isEnabled(); }
-
-void FormStart::setMenuEnabled(QMenu* menu, bool on) { menu->menuAction()->setEnabled(on); }
-
-QString FormStart::pointsText() const { return PointS->text(); }
-
-void FormStart::setPointsText(const QString& text) { PointS->setText(text); }
-
-void FormStart::setTimeText(const QString& text) { Temps->setText(text); }
 
 int FormStart::leftTwips() const { return twips(frameGeometry().left()); }
 int FormStart::topTwips() const { return twips(frameGeometry().top()); }
@@ -289,24 +312,24 @@ int FormStart::heightTwips() const { return twips(frameGeometry().height()); }
 
 void FormStart::Cell_Click(int k) {
     parkFocus();
-    s_.board.Cell_Click(k);
+    s_.clickCell(k);
     syncBoard();
 }
 
 void FormStart::MnuPaternItem_Click() {
-    s_.board.tilesShown = true;
+    s_.showTiles();
     for (auto* b : ComMotif) b->show();
 }
 
 void FormStart::ComMotif_Click(int i) {
     for (auto* b : ComMotif) b->hide();
-    s_.board.ComMotif_Click(i);
+    s_.chooseTile(i);
     syncBoard();
 }
 
 void FormStart::Form_KeyDown(int keyCode, int /*shift*/) {
     if (keyCode != 27) return;
-    s_.board.tilesShown = false;
+    s_.hideTiles();
     for (auto* b : ComMotif) b->hide();
 }
 
@@ -329,7 +352,9 @@ void FormStart::Form_QueryUnload() {
     QApplication::exit(0);
 }
 
-void FormStart::MnuExitItem_Click() { Form_QueryUnload(); }
+void FormStart::MnuExitItem_Click() {
+    if (s_.mayRun(Command::Exit)) Form_QueryUnload();
+}
 
 void FormStart::closeEvent(QCloseEvent* event) {
     // A disabled window takes no input, its close box included (the intro and the side

@@ -1,11 +1,13 @@
 // The main window: title, flags, motif frame, board, points and clock, and every menu.
-// Its handlers carry the game's names and stay thin: the rules live in Board and Game.
+// A view of the game object: its handlers call Play and show the outcome, and every enabled
+// state comes from the game's phase (applyPhase).
 #pragma once
 
-#include "board/Game.h"
+#include "board/Play.h"
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Services.h"
+#include "texts/Captions.h"
 
 #include <QMainWindow>
 
@@ -29,13 +31,13 @@ class FormHelp;
 class FormStart : public QMainWindow {
     Q_OBJECT
 public:
-    FormStart(Shared& shared, Services& services);
+    FormStart(Play& play, Services& services);
     ~FormStart() override;
 
     // Start-up: run once after construction.
     void Form_Load();
 
-    Shared& shared() { return s_; }
+    Play& play() { return s_; }
     Services& services() { return services_; }
 
     // ---- what the other windows use
@@ -44,14 +46,11 @@ public:
     void RedrawBoard();            // redraw all 36 cells from the model, then repaint them
     void Refresh();                // repaint the window at once
     void syncBoard();              // mirror the model's cells into the cell widgets
+    void applyPhase();             // the enabled states of menus, frame and buttons, and the counters
     void parkFocus();              // keep the keyboard focus on the French flag
     void showMessage(const QString& text);
-    void setFrame1Enabled(bool on);
+    void showMessage(const std::string& utf8);
     bool menuEnabled(QMenu* menu) const;
-    void setMenuEnabled(QMenu* menu, bool on);
-    QString pointsText() const;
-    void setPointsText(const QString& text);
-    void setTimeText(const QString& text);
     // Outer geometry in twips, as windows placed relative to this one need it.
     int leftTwips() const;
     int topTwips() const;
@@ -73,8 +72,11 @@ public:
     void Solution_Click();
     // Top ten (files/)
     void MnuLItem_Click(int level); // MnuL1Item_Click ... MnuL4Item_Click
-    // The last step of closing the score sheet: the top-ten check and the name window.
+    // Closing the score sheet: the marks, the top-ten check and the name window.
+    void CloseResults();
+    // The top-ten check of a total for the level last played and, when it answers, the name window.
     void OfferTopTen(int16_t total);
+    void ShowNameWindow();
     // Grid editor (editor/)
     void MnuCreateItem_Click();
     void MnuLev_Click(int level); // MnuLev1_Click ... MnuLev4_Click
@@ -147,13 +149,13 @@ protected:
 private:
     void buildControls();
     void buildMenus();
-    QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& key, void (FormStart::*handler)());
+    QAction* addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command,
+                     void (FormStart::*handler)());
     template <class F>
-    QAction* addItem(QMenu* menu, const QString& caption, const QKeySequence& key, F handler);
+    QAction* addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command, F handler);
 
-    Shared& s_;
+    Play& s_;
     Services& services_;
-    bool levelMessageOpen_ = false;
     bool ending_ = false;
 };
 

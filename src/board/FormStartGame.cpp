@@ -1,86 +1,74 @@
-// A game in the main window: the level commands, the level load, the clock, drops, the reveal
-// and the bulb.
+// A game in the main window: the level commands, the clock, drops, the reveal, the bulb and the
+// close of its score sheet. Each handler calls the game and shows what it answers.
 #include "board/FormResultat.h"
 #include "board/FormStart.h"
-
-#include "platform/Numbers.h"
 
 #include <QLabel>
 #include <QTimer>
 
 namespace vx {
 
-void FormStart::MnuLevelItem_Click(int level) {
-    setFrame1Enabled(true);
-    setMenuEnabled(MnuPatern, false);
-    setMenuEnabled(MnuOption, false);
-    LoadLevel(level);
-}
+void FormStart::MnuLevelItem_Click(int level) { LoadLevel(level); }
 
 void FormStart::LoadLevel(int level) {
-    Counters& c = s_.game;
-    c.PenaltyMinutes = c.HintCount = c.RightCount = c.WrongCount = 0;
-    c.CurrentLevel = static_cast<int16_t>(level);
-
-    GridRecord& buffer = s_.gridBuffer[static_cast<size_t>(level - 1)];
-    const GridLoad load = loadGridFile(s_.DataPath + gridFileName(level), buffer);
-    if (!load.ok) {
-        showMessage(english(s_) ? QStringLiteral("Program unable to find the data file.")
-                                : QStringLiteral("Le programme ne peut trouver le fichier de donn\u00e9es."));
-        setMenuEnabled(MnuOption, true);
-        setMenuEnabled(MnuPatern, true);
-        setFrame1Enabled(false);
+    const Play::LevelStart start = s_.startLevel(level);
+    if (!start.ran) return;
+    if (!start.loaded) {
+        showMessage(start.message);
+        applyPhase(); // as between games
         return;
     }
-    loadHidden(s_.board, buffer);
-    setPointsText(QStringLiteral("000"));
-    setTimeText(QStringLiteral("00:00:00"));
-    c.Score = 0;
-    for (int k = 0; k < kCells; ++k) s_.board.setPicture(k, s_.board.usePatPicture);
+    applyPhase();
     syncBoard();
-    c.Seconds = c.Hours = c.Minutes = 0;
-    s_.GridLoaded = kTrue;
-
-    // A clock still running from an abandoned game does not count while the player reads
-    // which grid comes next: its ticks are dropped until the box is dismissed.
-    levelMessageOpen_ = true;
-    showMessage(QStringLiteral(" playing Pattern %1 of %2").arg(load.k).arg(load.count));
-    levelMessageOpen_ = false;
-    setClockOn(true);
+    showMessage(start.message);
+    s_.levelMessageDismissed();
+    // The clock starts afresh, so the first tick of the game comes a second after the message.
+    Timer1->stop();
+    if (s_.clockOn()) Timer1->start();
 }
 
 void FormStart::Timer1_Timer() {
-    if (levelMessageOpen_) return;
-    clockTick(s_.game);
+    if (!s_.tick()) return;
     parkFocus();
-    setTimeText(QString::fromStdString(clockText(s_.game)));
+    Temps->setText(QString::fromStdString(s_.timeShown()));
 }
 
 void FormStart::Cell_DragDrop(int k, int button) {
     parkFocus();
-    dropOnCell(s_.board, s_.game, k, button);
-    if (button == kHintPicture) setPointsText(QString::number(s_.game.Score));
+    if (!s_.drop(k, button)) return;
+    PointS->setText(QString::fromStdString(s_.pointsShown()));
     syncBoard();
 }
 
 void FormStart::MnuCheatItem_Click() {
-    if (!reveal(s_)) {
-        showMessage(QStringLiteral("No Grid Loaded !!"));
+    const Play::Outcome out = s_.reveal();
+    if (!out.message.empty()) {
+        showMessage(out.message);
         return;
     }
     syncBoard();
 }
 
 void FormStart::Solution_Click() {
-    setClockOn(false);
-    setFrame1Enabled(false);
-    scoreBoard(s_.board, s_.game);
-    setPointsText(QString::number(s_.game.Score));
+    const std::optional<ScoreSheet> sheet = s_.bulb();
+    if (!sheet) return;
+    Timer1->stop();
+    applyPhase();
     setEnabled(false);
-    FormResultat& sheet = formResultat.use([this] { return new FormResultat(*this); });
-    RaiseWindow(&sheet);
-    if (!english(s_)) sheet.setFrenchRowLabels();
-    sheet.show();
+    FormResultat& shown = formResultat.use([this, &sheet] { return new FormResultat(*this, *sheet); });
+    RaiseWindow(&shown);
+    if (!english(s_)) shown.setFrenchRowLabels();
+    shown.show();
+}
+
+void FormStart::CloseResults() {
+    const Play::SheetClose close = s_.closeSheet();
+    if (!close.ran) return;
+    setEnabled(true);
+    Refresh();
+    syncBoard();
+    applyPhase();
+    if (close.offerName) ShowNameWindow();
 }
 
 } // namespace vx

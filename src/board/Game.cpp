@@ -45,21 +45,27 @@ void loadHidden(Board& b, const GridRecord& grid) {
     }
 }
 
-bool reveal(Shared& s) {
-    if (s.GridLoaded != kTrue) return false;
-    Board& b = s.board;
+void revealBoard(Board& b) {
     for (int k = 0; k < kCells; ++k) {
-        b.PlayerGrid[k] = b.hidden(k);
-        b.paintMotifPicture(k, b.PlayerGrid[k]);
+        const int16_t h = b.hidden(k);
+        if (h < 0 || h > 3) {
+            b.PlayerGrid[k] = kEmpty;
+            continue;
+        }
+        b.PlayerGrid[k] = h;
+        b.paintMotifPicture(k, h);
     }
-    s.GridLoaded = kFalse;
-    return true;
+}
+
+bool cellRight(const Board& b, int k) {
+    const int16_t h = b.hidden(k);
+    return h >= 0 && h <= 3 && b.PlayerGrid[k] == h;
 }
 
 void scoreBoard(Board& b, Counters& c) {
     for (int i = 0; i < kCells; ++i) {
         if (b.PlayerGrid[i] == kHinted) continue;
-        if (b.hidden(i) != b.PlayerGrid[i]) {
+        if (!cellRight(b, i)) {
             c.Score = addSat(c.Score, -20);
             c.WrongCount = addSat(c.WrongCount, 1);
             b.PlayerGrid[i] = kWrong;
@@ -87,7 +93,7 @@ ScoreSheet makeSheet(const Counters& c) {
 void markResults(Board& b) {
     for (int i = 0; i < kCells; ++i) {
         if (b.PlayerGrid[i] == kHinted) continue;
-        if (b.PlayerGrid[i] == b.hidden(i))
+        if (cellRight(b, i))
             b.paintMotifPicture(i, b.PlayerGrid[i]);
         else
             b.paint(i, kCrossPicture);

@@ -1,5 +1,5 @@
-// The game's shared state (one struct, owned by the application and handed to each window)
-// and the rules of play that need no window: clock, drops, hints, reveal and scoring.
+// The rules of play, one step each: clock, drops, hints, reveal and scoring. The game object
+// (Play) strings them into a game.
 #pragma once
 
 #include "board/Board.h"
@@ -22,28 +22,6 @@ struct Counters {
     int16_t CurrentLevel = 0;
 };
 
-struct Shared {
-    Board board;
-    Counters game;
-    int16_t GridLoaded = kFalse;
-    int16_t IntroSound = kTrue;
-    int16_t IntroTicks = 0;
-    int16_t LangEnglish = kTrue;
-    int16_t ScoreRank = 0;
-    int16_t GridSaved = kFalse;
-    std::string SavePrompt;
-    std::string StartPath; // ends in a separator
-    std::string DataPath;  // ends in a separator
-    std::array<GridRecord, 4> gridBuffer{};                 // one per level
-    std::array<std::array<uint8_t, 22>, 4> scoreBuffer{};   // one per level
-    std::array<uint8_t, 265> configBuffer{};                 // the configuration record read at start-up
-    bool configValid = false;                                // it carried the signature
-    bool introAtStartup = true;                              // tests turn the start-up intro off
-};
-
-// Whether the language flag says English (-1) or French (anything else).
-inline bool english(const Shared& s) { return s.LangEnglish == kTrue; }
-
 // The clock.
 std::string clockText(const Counters& c);
 void clockTick(Counters& c);
@@ -54,8 +32,12 @@ void dropOnCell(Board& b, Counters& c, int k, int button);
 // Hidden grid into the tags and every cell empty, as a level load does.
 void loadHidden(Board& b, const GridRecord& grid);
 
-// The reveal; false when no grid is loaded (the caller shows the message).
-bool reveal(Shared& s);
+// The reveal: every cell takes its hidden motif. A stored motif outside 0..3 (a corrupt table)
+// leaves its cell empty, so the bulb counts it wrong.
+void revealBoard(Board& b);
+
+// Whether cell k holds the hidden motif; a hidden motif outside 0..3 is never matched.
+bool cellRight(const Board& b, int k);
 
 // The bulb's scoring of every cell not revealed by a hint.
 void scoreBoard(Board& b, Counters& c);

@@ -1,21 +1,19 @@
 // AppendGrid: the completeness check, then the append.
 #include "editor/Editor.h"
 
-#include "files/GridTable.h"
-
 namespace vx {
 
-bool AppendGrid(Shared& s, int level) {
-    for (int i = 0; i < kCells; ++i) {
-        if (s.board.PlayerGrid[i] == kEmpty) {
-            s.GridSaved = kFalse;
-            return true;
-        }
-    }
-    s.GridSaved = kTrue;
-    if (level < 1 || level > 4) return false;
-    return appendGridFile(s.DataPath + gridFileName(level), s.board.PlayerGrid,
-                          s.gridBuffer[static_cast<size_t>(level - 1)]);
+namespace {
+constexpr int16_t kEmptyCell = 5;
+}
+
+GridAppend AppendGrid(const std::array<int16_t, 36>& cells, const std::string& dataPath, int level,
+                      GridRecord& buffer) {
+    for (int16_t c : cells)
+        if (c == kEmptyCell) return GridAppend::Incomplete;
+    if (level < 1 || level > 4) return GridAppend::NotWritten;
+    return appendGridFile(dataPath + gridFileName(level), cells, buffer) ? GridAppend::Appended
+                                                                           : GridAppend::NotWritten;
 }
 
 } // namespace vx

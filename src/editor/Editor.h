@@ -1,13 +1,23 @@
 // The grid editor's rule that needs no window: a grid is saved only when every cell is drawn.
 #pragma once
 
-#include "board/Game.h"
+#include "files/GridTable.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
 
 namespace vx {
 
-// AppendGrid: sets GridSaved (-1 when complete) and, when complete, appends the drawn grid to
-// the level's table as a new unplayed grid. Answers whether the file write succeeded (true
-// when nothing had to be written).
-bool AppendGrid(Shared& s, int level);
+enum class GridAppend {
+    Incomplete, // a cell is empty: nothing was written
+    Appended,   // the grid went to the end of the level's table as a new unplayed grid
+    NotWritten, // the grid was whole but the table could not be written
+};
+
+// AppendGrid: the completeness check (cells 0..35, the first empty one stops it), then the
+// append to the level's table in dataPath through that level's buffer.
+GridAppend AppendGrid(const std::array<int16_t, 36>& cells, const std::string& dataPath, int level,
+                      GridRecord& buffer);
 
 } // namespace vx

@@ -118,7 +118,7 @@ void DirList::fill() {
 // ---- the window
 
 FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
-    Shared& s = main.shared();
+    Play& s = main.play();
     setWindowTitle(QStringLiteral("Options"));
     setWindowIcon(main.windowIcon());
 
@@ -218,7 +218,7 @@ void FormOption::Drive1_Change() {
 
 void FormOption::Dir1_Change() {
     Text1->setText(Dir1->path());
-    main_.shared().DataPath = Dir1->path().toStdString() + "/";
+    main_.play().DataPath = Dir1->path().toStdString() + "/";
     // Opening a directory on another volume moves the drive list with it.
     const int drive = Drive1->findData(volumeOf(Dir1->path()));
     if (drive >= 0 && drive != Drive1->currentIndex()) {
@@ -229,7 +229,7 @@ void FormOption::Dir1_Change() {
 }
 
 void FormOption::MnuSave_Click() {
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     const ConfigRecord record = makeConfig(s.DataPath, s.board.usePatTag, s.LangEnglish);
     // Storing a cut or altered path would send the next start to another directory: say why instead.
     switch (fitDataPath(record.dataPath)) {

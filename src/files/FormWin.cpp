@@ -5,7 +5,6 @@
 #include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
-#include "platform/Numbers.h"
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
@@ -82,7 +81,7 @@ FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) 
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
-    if (main_.shared().LangEnglish == kFalse) {
+    if (main_.play().LangEnglish == kFalse) {
         Label1->setText(QStringLiteral("F\u00e9licitations!"));
         Label2->setText(QStringLiteral("Vous Entrez Au Top 10"));
         Frame1->setTitle(QStringLiteral(" Votre Nom "));
@@ -99,29 +98,10 @@ void FormWin::paintEvent(QPaintEvent*) {
     Art::get().clouds.draw(p, QPoint(0, 0));
 }
 
-void FormWin::rememberCheck(const TopTenCheck& check, int level) {
-    rankFound_ = check.rankFound();
-    checkedLevel_ = level;
-}
-
-// A rank from a check that failed, or from a game before the latest one, or a score shown
-// while a new game runs, would overwrite an entry with the wrong score.
-bool FormWin::mayWrite() const {
-    const Shared& s = main_.shared();
-    return rankFound_ && s.game.CurrentLevel == checkedLevel_ && s.ScoreRank >= 1 &&
-           s.ScoreRank <= kTopTenSize && !main_.Frame1->isEnabled();
-}
-
+// Save stores the total and rank that the game's latest top-ten check found, at its level.
 void FormWin::Command1_Click() {
-    Shared& s = main_.shared();
-    const int16_t score = cint16(val(main_.pointsText().toStdString()));
-    const std::string name = TextName->text().toStdString();
-    const bool stored =
-        mayWrite() && WriteScore(s.DataPath, s.game.CurrentLevel, s.ScoreRank, score, name, s.scoreBuffer);
-    if (!stored) {
-        main_.showMessage(english(s) ? QStringLiteral("Your score could not be stored.")
-                                     : QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9."));
-    }
+    const Play::Outcome out = main_.play().saveName(TextName->text().toStdString());
+    if (!out.message.empty()) main_.showMessage(out.message);
     Unload();
 }
 

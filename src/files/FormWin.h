@@ -1,7 +1,6 @@
 // The name entry window: opens when a total enters the top ten; Save stores the name.
 #pragma once
 
-#include "files/ScoreTable.h"
 #include "platform/Form.h"
 
 class QGroupBox;
@@ -19,10 +18,6 @@ public:
     explicit FormWin(FormStart& main); // its Form_Load
     void Command1_Click();
 
-    // The outcome of the latest top-ten check, for the level then played. Save writes only
-    // at a rank that check really found.
-    void rememberCheck(const TopTenCheck& check, int level);
-
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     QGroupBox* Frame1 = nullptr;
@@ -34,11 +29,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool mayWrite() const;
-
     FormStart& main_;
-    bool rankFound_ = false;
-    int checkedLevel_ = 0;
 };
 
 } // namespace vx

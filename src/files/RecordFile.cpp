@@ -178,9 +178,21 @@ bool RecordFile::writeBlock(int64_t first, const uint8_t* data, size_t bytes) {
     if (fd_ < 0 || first < 1) return false;
     const off_t start = static_cast<off_t>(first - 1) * size_;
     // A write that runs past the end grows the file first: when the disk is full that part fails
-    // before any record already in the file has been touched.
+    // before any record already in the file has been touched, and nothing is written at all, so
+    // a block of records is never left half there.
     const int64_t end = length();
-    if (end > start && static_cast<int64_t>(start + static_cast<off_t>(bytes)) > end) {
+    if (end < 0) return false;
+    const auto stop = static_cast<int64_t>(start + static_cast<off_t>(bytes));
+    if (stop > end) {
+        const int err = ::posix_fallocate(fd_, static_cast<off_t>(end), static_cast<off_t>(stop - end));
+        if (err != 0) {
+            // A failed reservation may have grown the file in part: give the length back.
+            const int restored = ::ftruncate(fd_, static_cast<off_t>(end));
+            (void)restored;
+            return false;
+        }
+    }
+    if (end > start && stop > end) {
         const auto inside = static_cast<size_t>(end - start);
         return writeAll(fd_, data + inside, bytes - inside, static_cast<off_t>(end)) &&
                writeAll(fd_, data, inside, start);

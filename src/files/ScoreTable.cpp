@@ -58,9 +58,11 @@ TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, S
     const auto count = recordCount(table.length(), kScoreRecordSize);
     if (!count) return failure;
     if (*count == 0) {
+        // The ten blank entries go in as one block, so a full disk leaves none rather than a few.
         ScoreRecord::blank().encode(buf.data());
-        for (int r = 1; r <= kTopTenSize; ++r)
-            if (!table.write(r, buf.data())) return failure;
+        std::vector<uint8_t> blanks;
+        for (int r = 1; r <= kTopTenSize; ++r) blanks.insert(blanks.end(), buf.begin(), buf.end());
+        if (!table.writeBlock(1, blanks.data(), blanks.size())) return failure;
     }
     for (int16_t rank = 1; rank <= kTopTenSize; ++rank) {
         if (!table.read(rank, buf.data())) return failure;

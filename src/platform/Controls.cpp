@@ -12,10 +12,10 @@
 
 namespace vx {
 
-QMimeData* makeButtonMime(int index) {
+QMimeData* makeButtonMime(int index, qint64 pid) {
     QByteArray bytes;
     QDataStream out(&bytes, QIODevice::WriteOnly);
-    out << static_cast<qint16>(index);
+    out << pid << static_cast<qint16>(index);
     auto* mime = new QMimeData;
     mime->setData(kButtonMime, bytes);
     return mime;
@@ -25,9 +25,12 @@ int buttonIndexOf(const QMimeData* mime) {
     if (!mime || !mime->hasFormat(kButtonMime)) return -1;
     QByteArray bytes = mime->data(kButtonMime);
     QDataStream in(&bytes, QIODevice::ReadOnly);
+    qint64 pid = 0;
     qint16 index = -1;
-    in >> index;
+    in >> pid >> index;
     if (in.status() != QDataStream::Ok || index < 0 || index > 4) return -1;
+    // A button dragged out of another copy of the game is not one of ours.
+    if (pid != QCoreApplication::applicationPid()) return -1;
     return index;
 }
 
@@ -60,7 +63,16 @@ void PictureBox::setContent(const PictureContent& content) {
     update();
 }
 
-void PictureBox::setDropTarget(bool on) { setAcceptDrops(on); }
+void PictureBox::setDropTarget(bool on, std::function<bool(int)> accepts) {
+    setAcceptDrops(on);
+    accepts_ = std::move(accepts);
+}
+
+int PictureBox::acceptedIndex(const QMimeData* mime) const {
+    const int index = buttonIndexOf(mime);
+    if (index < 0 || (accepts_ && !accepts_(index))) return -1;
+    return index;
+}
 
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
@@ -81,15 +93,15 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void PictureBox::dragEnterEvent(QDragEnterEvent* event) {
-    if (buttonIndexOf(event->mimeData()) >= 0) event->acceptProposedAction();
+    if (acceptedIndex(event->mimeData()) >= 0) event->acceptProposedAction();
 }
 
 void PictureBox::dragMoveEvent(QDragMoveEvent* event) {
-    if (buttonIndexOf(event->mimeData()) >= 0) event->acceptProposedAction();
+    if (acceptedIndex(event->mimeData()) >= 0) event->acceptProposedAction();
 }
 
 void PictureBox::dropEvent(QDropEvent* event) {
-    const int index = buttonIndexOf(event->mimeData());
+    const int index = acceptedIndex(event->mimeData());
     if (index < 0) return;
     event->acceptProposedAction();
     emit dropped(index);

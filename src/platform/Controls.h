@@ -6,18 +6,21 @@
 
 #include <QAbstractButton>
 #include <QColor>
+#include <QCoreApplication>
 #include <QPoint>
 #include <QVector>
 #include <QWidget>
+
+#include <functional>
 
 class QMimeData;
 
 namespace vx {
 
-// Private drag payload: the dragged button's array index.
+// Private drag payload: the process that started the drag and the dragged button's array index.
 inline constexpr const char* kButtonMime = "application/x-vornix-button";
-QMimeData* makeButtonMime(int index);
-// The index carried by a drag of a game button, or -1 when the data is not ours.
+QMimeData* makeButtonMime(int index, qint64 pid = QCoreApplication::applicationPid());
+// The index carried by a drag of a game button of this process, or -1 when the data is not ours.
 int buttonIndexOf(const QMimeData* mime);
 
 // What a picture box shows: its picture (top-left, unscaled) on its back colour, and the
@@ -39,8 +42,9 @@ public:
     void setContent(const PictureContent& content); // repaints only when it changed
     const PictureContent& content() const { return content_; }
     void setPaintOffset(QPoint offset) { offset_ = offset; }
-    // Drops of game buttons are taken only when this is on.
-    void setDropTarget(bool on);
+    // Drops of game buttons are taken only when this is on, and then only the buttons that
+    // `accepts` lets through (all when it is empty).
+    void setDropTarget(bool on, std::function<bool(int buttonIndex)> accepts = {});
 
 signals:
     void clicked();
@@ -55,7 +59,10 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    int acceptedIndex(const QMimeData* mime) const;
+
     PictureContent content_;
+    std::function<bool(int)> accepts_;
     QPoint offset_;
     bool pressed_ = false;
 };

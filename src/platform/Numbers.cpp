@@ -9,7 +9,6 @@
 
 namespace vx {
 
-std::string str(long long v) { return std::to_string(v); }
 
 namespace {
 std::string padded(long long v, int digits) {

@@ -6,8 +6,6 @@
 
 namespace vx {
 
-// Decimal text of a number, no leading blank; negatives take a minus.
-std::string str(long long v);
 // Format "0#": at least two digits, zero-padded (3 -> "03", 123 -> "123").
 std::string format2(long long v);
 // Format "0####": at least five digits, zero-padded; a negative number takes a leading minus.

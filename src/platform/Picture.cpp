@@ -1,7 +1,9 @@
-// Pictures: SVGs rendered per device pixel ratio and cached; textures scaled smoothly on HiDPI.
+// Pictures: SVGs rendered per device pixel ratio and cached; textures scaled smoothly on HiDPI,
+// decoded from the resources only when first drawn.
 #include "platform/Picture.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -12,9 +14,34 @@ namespace vx {
 struct Picture::Data {
     QSize logical;
     std::unique_ptr<QSvgRenderer> svg;
-    QImage texture;
+    QString texturePath; // empty for an SVG
+    mutable QImage decoded;
+    const QImage& texture() const {
+        if (decoded.isNull()) decoded = QImage(texturePath);
+        return decoded;
+    }
     mutable std::map<int, QPixmap> cache; // keyed by dpr * 100
+    mutable std::map<int, QPixmap> parts; // textures: the top-left part windows have shown so far
 };
+
+namespace {
+
+int dprKey(qreal dpr) { return static_cast<int>(std::lround(dpr * 100)); }
+
+// The top-left part of a texture, `size` logical pixels, decoded for the occasion: the whole
+// picture is not kept.
+QPixmap texturePart(const Picture::Data& d, QSize size, qreal dpr) {
+    const QImage whole(d.texturePath);
+    const QImage source = std::abs(dpr - 1.0) < 0.01
+                              ? whole
+                              : whole.scaled(std::lround(d.logical.width() * dpr), std::lround(d.logical.height() * dpr),
+                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap part = QPixmap::fromImage(source.copy(0, 0, std::lround(size.width() * dpr), std::lround(size.height() * dpr)));
+    part.setDevicePixelRatio(dpr);
+    return part;
+}
+
+} // namespace
 
 Picture Picture::fromSvg(const QString& path, QSize logical) {
     auto d = std::make_shared<Data>();
@@ -27,11 +54,13 @@ Picture Picture::fromSvg(const QString& path, QSize logical) {
 }
 
 Picture Picture::fromImage(const QString& path) {
-    QImage img(path);
-    if (img.isNull()) return {};
+    // Only the header is read here: the pixels wait until the picture is drawn.
+    QImageReader reader(path);
+    const QSize size = reader.size();
+    if (!reader.canRead() || size.isEmpty()) return {};
     auto d = std::make_shared<Data>();
-    d->logical = img.size();
-    d->texture = std::move(img);
+    d->logical = size;
+    d->texturePath = path;
     Picture p;
     p.d_ = std::move(d);
     return p;
@@ -41,7 +70,7 @@ QSize Picture::size() const { return d_ ? d_->logical : QSize(); }
 
 QPixmap Picture::pixmap(qreal dpr) const {
     if (!d_) return {};
-    const int key = static_cast<int>(std::lround(dpr * 100));
+    const int key = dprKey(dpr);
     auto it = d_->cache.find(key);
     if (it != d_->cache.end()) return it->second;
     QPixmap pm;
@@ -53,11 +82,11 @@ QPixmap Picture::pixmap(qreal dpr) const {
         p.setRenderHint(QPainter::Antialiasing);
         d_->svg->render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
         p.end();
-        pm = QPixmap::fromImage(img);
+        pm = QPixmap::fromImage(std::move(img)); // converted in place, not copied
     } else if (std::abs(dpr - 1.0) < 0.01) {
-        pm = QPixmap::fromImage(d_->texture);
+        pm = QPixmap::fromImage(d_->texture());
     } else {
-        pm = QPixmap::fromImage(d_->texture.scaled(std::lround(d_->logical.width() * dpr),
+        pm = QPixmap::fromImage(d_->texture().scaled(std::lround(d_->logical.width() * dpr),
                                                    std::lround(d_->logical.height() * dpr),
                                                    Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
     }
@@ -66,12 +95,25 @@ QPixmap Picture::pixmap(qreal dpr) const {
     return pm;
 }
 
-QImage Picture::image(qreal dpr) const { return pixmap(dpr).toImage(); }
 
 void Picture::draw(QPainter& painter, QPoint at) const {
     if (!d_) return;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
-    painter.drawPixmap(at, pixmap(dpr));
+    const QPaintDevice* device = painter.device();
+    const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+    if (d_->svg || !device || !painter.transform().isIdentity()) {
+        painter.drawPixmap(at, pixmap(dpr));
+        return;
+    }
+    // A backdrop texture is larger than the windows it fills: only the part a window shows is
+    // made ready to draw, so that a small window does not hold the whole picture in memory.
+    const QSize shown = QSize(device->width() - at.x(), device->height() - at.y()).boundedTo(d_->logical);
+    if (shown.isEmpty()) return;
+    QPixmap& part = d_->parts[dprKey(dpr)];
+    const QSize have = part.isNull() ? QSize(0, 0) : (QSizeF(part.size()) / part.devicePixelRatio()).toSize();
+    if (have.width() < shown.width() || have.height() < shown.height()) {
+        part = texturePart(*d_, have.expandedTo(shown), dpr);
+    }
+    painter.drawPixmap(at, part);
 }
 
 void Picture::drawStretched(QPainter& painter, const QRect& rect) const {
@@ -81,7 +123,7 @@ void Picture::drawStretched(QPainter& painter, const QRect& rect) const {
     if (d_->svg)
         d_->svg->render(&painter, QRectF(rect));
     else
-        painter.drawImage(rect, d_->texture);
+        painter.drawImage(rect, d_->texture());
     painter.restore();
 }
 

@@ -28,10 +28,10 @@ public:
     // Draws it stretched to a rectangle.
     void drawStretched(QPainter& painter, const QRect& rect) const;
     QPixmap pixmap(qreal dpr = 1.0) const;
-    QImage image(qreal dpr = 1.0) const;
+
+    struct Data;
 
 private:
-    struct Data;
     std::shared_ptr<Data> d_;
 };
 

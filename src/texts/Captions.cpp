@@ -54,6 +54,23 @@ std::string_view optionSaveCaption(int16_t langEnglish) { return isEnglish(langE
 
 std::string_view optionExitCaption(int16_t langEnglish) { return isEnglish(langEnglish) ? "&Exit" : "&Quitter"; }
 
+std::string_view messageText(Message message, int16_t langEnglish) {
+    const bool en = isEnglish(langEnglish);
+    switch (message) {
+    case Message::LoadFailed:
+        return en ? "Program unable to find the data file." : "Le programme ne peut trouver le fichier de donn\u00e9es.";
+    case Message::NoGridLoaded:
+        return "No Grid Loaded !!";
+    case Message::GridNotSaved:
+        return en ? "The grid could not be saved: the data file cannot be written."
+                  : "La grille n'a pu \u00eatre enregistr\u00e9e : le fichier de donn\u00e9es ne peut \u00eatre "
+                    "\u00e9crit.";
+    case Message::ScoreNotStored:
+        break;
+    }
+    return en ? "Your score could not be stored." : "Votre score n'a pas pu \u00eatre enregistr\u00e9.";
+}
+
 std::string_view pathFaultText(PathFault fault, int16_t langEnglish) {
     const bool en = isEnglish(langEnglish);
     switch (fault) {

@@ -64,6 +64,15 @@ std::string_view savePrompt(int16_t langEnglish);
 std::string_view optionSaveCaption(int16_t langEnglish);
 std::string_view optionExitCaption(int16_t langEnglish);
 
+// Messages of the game that depend on the language.
+enum class Message {
+    LoadFailed,     // a level whose grid table cannot be read
+    NoGridLoaded,   // a reveal with no hidden grid on the board (the same in both languages)
+    GridNotSaved,   // the editor's grid table cannot be written
+    ScoreNotStored, // the name window's Save stored nothing
+};
+std::string_view messageText(Message message, int16_t langEnglish);
+
 // Why the Options window's Save refused a data directory (see ConfigRecord.h).
 enum class PathFault { TooLong, NotStorable };
 std::string_view pathFaultText(PathFault fault, int16_t langEnglish);

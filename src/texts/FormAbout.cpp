@@ -6,6 +6,7 @@
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/IntroPace.h"
+#include "platform/Memory.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
 #include "texts/HelpTexts.h"
@@ -13,6 +14,8 @@
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -32,6 +35,13 @@ Qt::WindowFlags dialogFlags() {
 constexpr int kBelowMainTop = 1080 + 1700;
 constexpr int kRightOfMainLeft = 960 + 30;
 
+// Half a second into the intro both windows have drawn themselves: the scratch pictures of
+// their first drawing are freed by then and can go back to the system.
+constexpr int16_t kStartUpDoneTick = 30;
+
+// How far the halo reaches beyond the letters, in pixels: its blur radius.
+constexpr int kHaloReach = 6;
+
 } // namespace
 
 FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) {
@@ -47,18 +57,17 @@ FormAbout::FormAbout(FormStart& main) : Form(&main, dialogFlags()), main_(main) 
     setFore(Label1, QColor(0, 255, 0));
     Label1->setGeometry(pxRect(40, 4000, 3675, 6000));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
-    // A dark halo keeps the green letters readable where they cross the silver of the emblem.
-    auto* halo = new QGraphicsDropShadowEffect(Label1);
-    halo->setColor(Qt::black);
-    halo->setOffset(0, 0);
-    halo->setBlurRadius(6);
-    Label1->setGraphicsEffect(halo);
+    // The label keeps the credits' text, face and place; the window draws them from a picture
+    // of it made once, as laying out and blurring the letters at every step of the scroll
+    // would cost far more than the scroll itself.
+    Label1->setVisible(false);
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(kIntroTickMs);
+    Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may stretch each step by up to a twentieth
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     Timer1->start();
     if (s.LangEnglish == 0) setWindowTitle(QStringLiteral("A Propos"));
     TimerWasOn = 0;
@@ -78,20 +87,55 @@ void FormAbout::placeOverBoard() {
 }
 
 void FormAbout::setLabelTop(int twips) {
+    const QRect before = creditsRect();
     labelTop_ = twips;
     Label1->move(Label1->x(), px(twips));
+    update(before.united(creditsRect()));
+}
+
+QRect FormAbout::creditsRect() const {
+    return Label1->geometry().adjusted(-kHaloReach, -kHaloReach, kHaloReach, kHaloReach);
+}
+
+const QPixmap& FormAbout::credits() {
+    const qreal dpr = devicePixelRatioF();
+    if (credits_.isNull() || credits_.devicePixelRatio() != dpr) {
+        const QSize size = creditsRect().size();
+        QPixmap letters(size * dpr);
+        letters.setDevicePixelRatio(dpr);
+        letters.fill(Qt::transparent);
+        {
+            QPainter p(&letters);
+            Label1->render(&p, QPoint(kHaloReach, kHaloReach), QRegion(), QWidget::DrawChildren);
+        }
+        // A dark halo keeps the green letters readable where they cross the silver of the emblem.
+        QGraphicsScene scene;
+        QGraphicsPixmapItem* item = scene.addPixmap(letters);
+        auto* halo = new QGraphicsDropShadowEffect;
+        halo->setColor(Qt::black);
+        halo->setOffset(0, 0);
+        halo->setBlurRadius(kHaloReach);
+        item->setGraphicsEffect(halo);
+        credits_ = QPixmap(size * dpr);
+        credits_.setDevicePixelRatio(dpr);
+        credits_.fill(Qt::transparent);
+        QPainter p(&credits_);
+        scene.render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return credits_;
 }
 
 void FormAbout::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), Qt::black);
     Art::get().emblem.draw(p, QPoint(0, 0));
+    p.drawPixmap(creditsRect().topLeft(), credits());
 }
 
 void FormAbout::Timer1_Timer() {
     // While the sound plays the scroll stands still: a tick that slips in meanwhile is dropped.
     if (soundPlaying_ || isUnloading()) return;
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     switch (countIntroTick(s.IntroTicks, s.IntroSound)) {
     case IntroTick::Close:
         CloseAbout();
@@ -100,6 +144,7 @@ void FormAbout::Timer1_Timer() {
         if (!playSound()) return;
         break;
     case IntroTick::Scroll:
+        if (s.IntroTicks == kStartUpDoneTick) releaseFreedMemory();
         break;
     }
     setLabelTop(scrollIntroText(labelTop_));
@@ -110,7 +155,7 @@ bool FormAbout::playSound() {
     const bool running = Timer1->isActive();
     Timer1->stop();
     soundPlaying_ = true;
-    const QString path = QString::fromStdString(main_.shared().StartPath) + QStringLiteral("sound3.wav");
+    const QString path = QString::fromStdString(main_.play().StartPath) + QStringLiteral("sound3.wav");
     PlayWave(main_.services().sound, path); // its result does not matter: the intro goes on either way
     if (!self) return false;
     soundPlaying_ = false;
@@ -133,7 +178,7 @@ void FormAbout::closeEvent(QCloseEvent* event) {
 // Runs twice when the timer closes the window: Unload raises the close request, which runs
 // it again before the window goes. Every step leaves the same state the second time.
 void FormAbout::CloseAbout() {
-    Shared& s = main_.shared();
+    Play& s = main_.play();
     Timer1->stop();
     s.IntroTicks = 0;
     main_.setEnabled(true);

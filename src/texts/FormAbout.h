@@ -4,6 +4,8 @@
 
 #include "platform/Form.h"
 
+#include <QPixmap>
+
 #include <cstdint>
 
 class QLabel;
@@ -23,6 +25,8 @@ public:
     void placeOverBoard();
 
     int labelTopTwips() const { return labelTop_; }
+    // Where the credits are drawn, halo included, in the window's pixels.
+    QRect creditsRect() const;
 
     QTimer* Timer1 = nullptr;
     QLabel* Label1 = nullptr;
@@ -35,11 +39,13 @@ protected:
 
 private:
     void setLabelTop(int twips);
+    const QPixmap& credits(); // made on first use at the window's pixel ratio
     bool playSound(); // false when the window went away meanwhile
 
     FormStart& main_;
     int labelTop_ = 4000;
     bool soundPlaying_ = false;
+    QPixmap credits_;
 };
 
 } // namespace vx

@@ -135,7 +135,7 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
     fitCard(LabelAuteur);
     LabelAuteur->hide();
 
-    if (main_.shared().LangEnglish == 0) setWindowTitle(QStringLiteral("Comment Jouer?"));
+    if (main_.play().LangEnglish == 0) setWindowTitle(QStringLiteral("Comment Jouer?"));
     if (main_.clockOn()) {
         TimerWasOn = -1;
         main_.setClockOn(false);
@@ -153,7 +153,7 @@ void FormHelp::paintEvent(QPaintEvent*) {
     Art::get().clouds.draw(p, QPoint(0, 0));
 }
 
-int FormHelp::page() const { return main_.shared().LangEnglish == -1 ? 0 : 1; }
+int FormHelp::page() const { return main_.play().LangEnglish == -1 ? 0 : 1; }
 
 void FormHelp::Rules_Click() {
     LabelAuteur->hide();

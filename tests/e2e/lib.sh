@@ -1,4 +1,4 @@
-# Shared steps of the end-to-end tests: an X server with a window manager, the game started in a
+# Play steps of the end-to-end tests: an X server with a window manager, the game started in a
 # temporary start directory, real input with xdotool, and screenshots.
 # Usage from a test: source lib.sh "$vornix_binary" "$repo_root"
 set -euo pipefail

@@ -78,9 +78,7 @@ TEST(BoardModel, TileChoiceWithHintsAndCrossesThenFullRedraw) {
     b.cells[1].back = kHintGrey;
     b.PlayerGrid[2] = kWrong;
     b.RedrawBoard();
-    b.tilesShown = true;
     b.ComMotif_Click(3);
-    EXPECT_FALSE(b.tilesShown);
     EXPECT_EQ(b.usePatPicture, 3);
     EXPECT_EQ(b.usePatTag, "3");
     EXPECT_EQ(b.cells[0], view(3, kCellBack, {2}));

@@ -289,3 +289,20 @@ TEST_F(HostileDirectory, FullDiskDuringAResetTouchesNoRecord) {
     EXPECT_TRUE(retry.ok);
     EXPECT_EQ(retry.k, 1);
 }
+
+TEST_F(HostileDirectory, FullDiskHalfwayThroughTheBlankTopTenLeavesNoEntry) {
+    // A fresh top ten is ten blank entries: a disk that fills after five of them must not leave
+    // a table of five, which every later check would read as short.
+    fs::create_directory(data());
+    writeFile("Pts1.Dat", {});
+    ScoreBuffers buffers{};
+    int16_t rank = 0;
+    {
+        const DiskFull full(5 * kScoreRecordSize);
+        EXPECT_TRUE(CheckTopTen(data(), 1, 120, buffers, rank).failed);
+    }
+    EXPECT_EQ(dir.read("data/Pts1.Dat").size(), 0u);
+    EXPECT_EQ(rank, 0);
+    EXPECT_EQ(CheckTopTen(data(), 1, 120, buffers, rank).answer, 1);
+    EXPECT_EQ(dir.read("data/Pts1.Dat").size(), 10u * kScoreRecordSize);
+}

@@ -1,5 +1,5 @@
 // Rules of play without a window: the clock, drops and hints, the reveal, scoring, number formats.
-#include "board/Game.h"
+#include "board/Play.h"
 #include "platform/Numbers.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +15,7 @@ GridRecord gridOf(int16_t motif) {
 }
 
 struct Played {
-    Shared s;
+    Play s;
     Played() {
         s.board.setCurrentTile(1);
         s.board.reset();
@@ -86,10 +86,10 @@ TEST(Drops, ScoreStaysAtTheBottomOfItsRange) {
 TEST(Reveal, OnlyWithALoadedGridAndOnlyOnce) {
     Played p;
     dropOnCell(p.s.board, p.s.game, 7, kHintPicture);
-    ASSERT_TRUE(reveal(p.s));
+    ASSERT_EQ(p.s.reveal().message, "");
     EXPECT_EQ(p.s.GridLoaded, kFalse);
     for (int k = 0; k < kCells; ++k) EXPECT_EQ(p.s.board.PlayerGrid[k], k % 4);
-    EXPECT_FALSE(reveal(p.s));
+    EXPECT_EQ(p.s.reveal().message, "No Grid Loaded !!");
     scoreBoard(p.s.board, p.s.game); // every cell right, the hint already bought still counts
     EXPECT_EQ(p.s.game.RightCount, 36);
     EXPECT_EQ(p.s.game.WrongCount, 0);
@@ -161,4 +161,26 @@ TEST(Numbers, FormatsAndConversions) {
     EXPECT_EQ(cint16(3.5), 4);
     EXPECT_EQ(cint16(-1e9), -32768);
     EXPECT_EQ(trim("  a b  "), "a b");
+}
+
+TEST(Reveal, AStoredMotifOutsideTheFourLeavesItsCellEmptyAndWrong) {
+    // A corrupt table: 4 would read as a hint (skipped by the bulb), 5 as an empty cell that
+    // "matches", -1 and 9 as nothing at all.
+    const struct {
+        int16_t stored;
+    } cases[] = {{4}, {5}, {-1}, {9}};
+    for (const auto& c : cases) {
+        Played p;
+        GridRecord g;
+        for (int i = 0; i < kCells; ++i) g.cells[i] = static_cast<int16_t>(i % 4);
+        g.cells[0] = c.stored;
+        loadHidden(p.s.board, g);
+        ASSERT_EQ(p.s.reveal().message, "") << c.stored;
+        EXPECT_EQ(p.s.board.PlayerGrid[0], kEmpty) << c.stored;
+        EXPECT_TRUE(p.s.board.cells[0].painted.empty()) << c.stored;
+        scoreBoard(p.s.board, p.s.game);
+        EXPECT_EQ(p.s.game.RightCount, 35) << c.stored;
+        EXPECT_EQ(p.s.game.WrongCount, 1) << c.stored;
+        EXPECT_EQ(p.s.board.PlayerGrid[0], kWrong) << c.stored;
+    }
 }

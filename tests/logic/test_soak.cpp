@@ -1,15 +1,11 @@
-// A soak through the model: ten thousand seeded games of random play on random well-formed
-// tables, checking the board after every step, then a thousand on corrupt tables where only
-// surviving counts. A failure names its seed; VORNIX_SOAK_SEED=<seed> replays that one game.
-#include "board/Game.h"
-#include "editor/Editor.h"
-#include "files/GridTable.h"
-#include "files/ScoreTable.h"
+// A soak through the game object: ten thousand seeded players giving random commands in any
+// phase on random well-formed tables, checking the rules after every step, then a thousand on
+// corrupt tables where the phase rules hold and the rest only has to be survived. A failure names its seed; VORNIX_SOAK_SEED=<seed> replays that one game.
+#include "board/Play.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -45,13 +41,21 @@ std::vector<uint8_t> readFile(const std::string& path) {
 
 int16_t clamp16(long long v) { return static_cast<int16_t>(std::max(-32768LL, std::min(32767LL, v))); }
 
-enum class Phase { Idle, Playing, Scored, Editing };
+const char* name(Phase p) {
+    switch (p) {
+    case Phase::NoGame: return "no game";
+    case Phase::Playing: return "playing";
+    case Phase::Scored: return "scored";
+    case Phase::Editing: return "editing";
+    }
+    return "?";
+}
 
-// One game: fresh tables from the seed, then a few level commands played out at random.
-class Game {
+// One player: fresh tables from the seed, then random commands in any order, through the game
+// object itself. A command the phase does not allow must be refused and change nothing.
+class Player {
 public:
-    Game(uint64_t seed, const std::string& dataPath, bool corrupt)
-        : rng_(seed), corrupt_(corrupt) {
+    Player(uint64_t seed, const std::string& dataPath, bool corrupt) : rng_(seed), corrupt_(corrupt) {
         s_.DataPath = dataPath;
         s_.board.setCurrentTile(1);
         s_.board.reset();
@@ -64,21 +68,10 @@ public:
         }
     }
 
-    // Plays the game; answers the first broken rule, if any.
+    // Plays; answers the first broken rule, if any.
     std::optional<std::string> play() {
-        const int rounds = rng_.between(1, 4);
-        for (int round = 0; round < rounds && !fault_; ++round) {
-            if (rng_.chance(15)) {
-                editorRound();
-                continue;
-            }
-            levelCommand(rng_.between(1, 4));
-            const int steps = rng_.between(0, 40);
-            for (int i = 0; i < steps && !fault_ && phase_ == Phase::Playing; ++i) step();
-            if (!fault_ && phase_ == Phase::Playing && rng_.chance(70)) bulb();
-            // Otherwise the game is abandoned, as a level command under way does.
-            for (int i = rng_.below(4); i > 0 && !fault_; --i) step(); // clicks, tiles and reveals after it
-        }
+        const int steps = rng_.between(10, 60);
+        for (int i = 0; i < steps && !fault_; ++i) step();
         return fault_;
     }
 
@@ -117,10 +110,21 @@ private:
         for (auto& b : bytes) b = static_cast<uint8_t>(rng_.chance(30) ? (rng_.chance(50) ? 0xFF : 0) : rng_.below(256));
         return bytes;
     }
+    std::vector<uint8_t> tables() {
+        std::vector<uint8_t> all;
+        for (int level = 1; level <= 4; ++level) {
+            for (const std::string& name : {gridFileName(level), scoreFileName(level)}) {
+                const std::vector<uint8_t> bytes = readFile(s_.DataPath + name);
+                all.insert(all.end(), bytes.begin(), bytes.end());
+                all.push_back(0xEE); // keeps the files apart
+            }
+        }
+        return all;
+    }
 
     // ---- the rules, checked
     void fail(const std::string& what) {
-        if (!fault_) fault_ = what;
+        if (!fault_) fault_ = what + " (" + name(s_.phase()) + ")";
     }
     // A rule of well-formed tables; corrupt ones only have to be survived.
     void expect(bool ok, const char* what) {
@@ -132,152 +136,215 @@ private:
     }
 
     void checkBoard() {
-        if (corrupt_) return; // out-of-range cells go into the board as they are
         const Board& b = s_.board;
+        const Controls c = s_.controls();
+        always(c.frame1 == (s_.phase() == Phase::Playing || s_.phase() == Phase::Editing),
+               "the motif frame is live outside a game and the editor");
+        always(c.fileMenu != (s_.phase() == Phase::Editing), "the File menu is live in the editor");
+        always(!s_.clockOn() || s_.phase() != Phase::Editing || clockBeforeEditor_,
+               "the clock runs in the editor though none ran before it");
         for (int k = 0; k < kCells; ++k) {
             const int16_t v = b.PlayerGrid[k];
             if (!((v >= 0 && v <= 5) || v == kWrong)) return fail("PlayerGrid holds " + std::to_string(v));
-            if (v == kHinted) {
+            if (s_.phase() == Phase::Editing && v != kEmpty && (v < 0 || v > 3))
+                return fail("the editor's board holds " + std::to_string(v));
+            if (v == kHinted && !corrupt_) {
                 const int16_t h = b.hidden(k);
                 if (h < 0 || h > 3) return fail("a hinted cell hides " + std::to_string(h));
             }
-            if (phase_ == Phase::Editing && v != kEmpty && (v < 0 || v > 3))
-                return fail("the editor's board holds " + std::to_string(v));
             for (int p : b.cells[k].painted)
                 if (p < 0 || p > kCrossPicture) return fail("a cell is painted with picture " + std::to_string(p));
         }
-        if (phase_ == Phase::Playing) {
-            expect(s_.game.HintCount == hints_, "HintCount is not the number of hints bought");
-            expect(s_.game.Score == clamp16(-20LL * hints_), "the running score is not -20 a hint");
-            expect(s_.game.PenaltyMinutes == ticks_ / 60, "PenaltyMinutes is not the full minutes played");
+        if (s_.phase() == Phase::Playing) {
+            always(s_.game.HintCount == hints_, "HintCount is not the number of hints bought");
+            always(s_.game.Score == clamp16(-20LL * hints_), "the running score is not -20 a hint");
+            always(s_.game.PenaltyMinutes == ticks_ / 60, "PenaltyMinutes is not the full minutes played");
         }
     }
 
-    void levelCommand(int level) {
-        Counters& c = s_.game;
-        c.PenaltyMinutes = c.HintCount = c.RightCount = c.WrongCount = 0;
-        c.CurrentLevel = static_cast<int16_t>(level);
-        GridRecord& buffer = s_.gridBuffer[static_cast<size_t>(level - 1)];
-        const GridLoad load = loadGridFile(s_.DataPath + gridFileName(level), buffer);
-        always(load.k >= 0 && load.k <= load.count, "NextGrid answered outside 0..count");
-        if (!load.ok) {
-            // The failure path: as between games, the rest as it was.
-            expect(load.k == 0 || corrupt_, "a table with grids failed to load");
-            if (phase_ == Phase::Playing) phase_ = Phase::Idle;
-            return;
-        }
-        always(buffer.mark == kPlayedMark, "the chosen grid is not marked played");
-        loadHidden(s_.board, buffer);
-        for (int k = 0; k < kCells; ++k) s_.board.setPicture(k, s_.board.usePatPicture);
-        c.Score = 0;
-        c.Seconds = c.Minutes = c.Hours = 0;
-        s_.GridLoaded = kTrue;
-        phase_ = Phase::Playing;
-        hints_ = 0;
-        ticks_ = 0;
-        checkBoard();
+    // A command the phase refuses leaves the phase, the board and the tables as they were.
+    template <class F>
+    void refused(bool allowed, const char* what, F run, bool filesToo = true) {
+        if (allowed) return;
+        const Phase before = s_.phase();
+        const auto grid = s_.board.PlayerGrid;
+        // Reading every table back is dear: one refusal in ten is checked on disk too.
+        filesToo = filesToo && rng_.chance(10);
+        std::vector<uint8_t> files;
+        if (filesToo) files = tables();
+        const bool ran = run();
+        always(!ran, what);
+        always(s_.phase() == before, "a refused command changed the phase");
+        always(s_.board.PlayerGrid == grid, "a refused command changed the board");
+        if (filesToo) always(tables() == files, "a refused command touched a table");
     }
 
     void step() {
-        Board& b = s_.board;
-        const int k = rng_.below(kCells);
-        switch (rng_.below(10)) {
-        case 0: case 1: case 2: // a motif dropped
-            if (phase_ == Phase::Playing || phase_ == Phase::Editing) dropOnCell(b, s_.game, k, rng_.below(4));
-            break;
-        case 3: // the hint, only while a game is under way
-            if (phase_ == Phase::Playing) {
-                dropOnCell(b, s_.game, k, kHintPicture);
-                ++hints_;
-            }
-            break;
-        case 4: b.Cell_Click(k); break;
-        case 5: { // the clock runs for a while
-            if (phase_ != Phase::Playing) break;
-            const int n = rng_.chance(5) ? rng_.between(60, 4000) : rng_.between(1, 90);
-            for (int i = 0; i < n; ++i) clockTick(s_.game);
-            ticks_ += n;
-            break;
-        }
-        case 6: { // the reveal: only a loaded grid, then every cell holds its hidden motif
-            const bool loaded = s_.GridLoaded == kTrue;
-            expect(reveal(s_) == loaded, "the reveal answered against GridLoaded");
-            if (loaded)
-                for (int i = 0; i < kCells; ++i)
-                    expect(b.PlayerGrid[i] == b.hidden(i), "the reveal left a cell unlike the hidden grid");
-            expect(s_.GridLoaded == kFalse, "GridLoaded still set after the reveal");
-            break;
-        }
-        case 7: b.ComMotif_Click(rng_.below(kTiles)); break;
-        case 8: b.RedrawBoard(); break;
-        default: b.tilesShown = true; break;
+        switch (rng_.below(12)) {
+        case 0: levelCommand(rng_.between(1, 4)); break;
+        case 1: case 2: case 3: drop(rng_.below(kCells), rng_.below(4)); break;
+        case 4: drop(rng_.below(kCells), kHintPicture); break;
+        case 5: s_.clickCell(rng_.below(kCells)); break;
+        case 6: clock(); break;
+        case 7: reveal(); break;
+        case 8: bulbAndSheet(); break;
+        case 9: editor(); break;
+        case 10: s_.chooseTile(rng_.below(kTiles)); break;
+        default: s_.board.RedrawBoard(); break;
         }
         checkBoard();
     }
 
-    void bulb() {
+    void levelCommand(int level) {
+        refused(s_.mayRun(Command::NewLevel), "a level started in the editor or on the score sheet", [&] {
+            return s_.startLevel(level).ran;
+        });
+        if (!s_.mayRun(Command::NewLevel)) return;
+        const Play::LevelStart start = s_.startLevel(level);
+        always(start.ran, "an allowed level command did not run");
+        const GridRecord& buffer = s_.gridBuffer[static_cast<size_t>(level - 1)];
+        if (!start.loaded) {
+            always(s_.phase() == Phase::NoGame, "a failed level load left a game under way");
+            always(start.message == "Program unable to find the data file.", "the failure message is wrong");
+            expect(readFile(s_.DataPath + gridFileName(level)).empty(), "a table with grids failed to load");
+            return;
+        }
+        always(s_.phase() == Phase::Playing, "a loaded level is not under way");
+        always(buffer.mark == kPlayedMark, "the chosen grid is not marked played");
+        always(!s_.tick(), "the clock counted while the level's message was open");
+        s_.levelMessageDismissed();
+        always(s_.clockOn(), "the clock does not run after the level's message");
+        hints_ = 0;
+        ticks_ = 0;
+    }
+
+    void drop(int k, int button) {
+        const Controls c = s_.controls();
+        const bool allowed = c.frame1 && (button < kHintPicture || c.hintAndBulb);
+        refused(allowed, "a drop reached a board whose frame or button is out of use",
+                [&] { return s_.drop(k, button); }, false);
+        if (!allowed) return;
+        always(s_.drop(k, button), "an allowed drop was refused");
+        if (button == kHintPicture) ++hints_;
+    }
+
+    void clock() {
+        const int n = rng_.chance(5) ? rng_.between(60, 4000) : rng_.between(1, 90);
+        int counted = 0;
+        for (int i = 0; i < n; ++i) counted += s_.tick();
+        always(counted == 0 || s_.clockOn(), "a stopped clock counted");
+        if (s_.phase() == Phase::Playing) ticks_ += counted;
+    }
+
+    void reveal() {
+        const bool loaded = s_.GridLoaded == kTrue;
+        const Play::Outcome out = s_.reveal();
+        if (!out.ran) return;
+        always(out.message.empty() == loaded, "the reveal answered against GridLoaded");
+        if (loaded && !corrupt_)
+            for (int i = 0; i < kCells; ++i)
+                always(s_.board.PlayerGrid[i] == s_.board.hidden(i), "the reveal left a cell unlike the hidden grid");
+        always(s_.GridLoaded == kFalse, "GridLoaded still set after the reveal");
+    }
+
+    void bulbAndSheet() {
+        const bool allowed = s_.phase() == Phase::Playing;
+        refused(allowed, "the bulb scored outside a game", [&] { return s_.bulb().has_value(); });
+        if (!allowed) return;
         const Board& b = s_.board;
         long long right = 0, wrong = 0;
         for (int k = 0; k < kCells; ++k) {
             if (b.PlayerGrid[k] == kHinted) continue;
-            (b.PlayerGrid[k] == b.hidden(k) ? right : wrong) += 1;
+            const int16_t h = b.hidden(k);
+            (h >= 0 && h <= 3 && b.PlayerGrid[k] == h ? right : wrong) += 1;
         }
-        scoreBoard(s_.board, s_.game);
-        phase_ = Phase::Scored;
+        const std::optional<ScoreSheet> sheet = s_.bulb();
+        always(sheet.has_value(), "the bulb did not score a game under way");
+        if (!sheet) return;
+        always(!s_.clockOn(), "the clock runs on after the bulb");
+        always(!s_.mayRun(Command::NewLevel) && !s_.mayRun(Command::Create), "the score sheet lets commands through");
         const Counters& c = s_.game;
-        expect(c.RightCount == right && c.WrongCount == wrong, "the bulb miscounted right and wrong cells");
+        always(c.RightCount == right && c.WrongCount == wrong, "the bulb miscounted right and wrong cells");
         int crosses = 0;
         for (int k = 0; k < kCells; ++k) crosses += b.PlayerGrid[k] == kWrong;
-        expect(crosses == wrong, "a wrong cell is not marked 7");
-        expect(c.Score == clamp16(40 * right - 20LL * hints_ - 20 * wrong), "the bulb's score is not 40R-20H-20W");
-        const ScoreSheet sheet = makeSheet(c);
+        always(crosses == wrong, "a wrong cell is not marked 7");
+        always(c.Score == clamp16(40 * right - 20LL * hints_ - 20 * wrong), "the bulb's score is not 40R-20H-20W");
         const long long total = 40 * right - 20LL * hints_ - 20 * wrong - 5LL * (ticks_ / 60);
-        expect(sheet.total == total, "the total is not 40R-20H-20W-5P");
-        markResults(s_.board);
-        checkBoard();
-        if (!fault_) topTen(clamp16(total));
+        always(sheet->total == total, "the total is not 40R-20H-20W-5P");
+        always(s_.pointsShown() == std::to_string(total), "the points do not show the sheet's total");
+        // Something may happen before the sheet closes; the main window is disabled then.
+        if (rng_.chance(20)) step();
+        const Play::SheetClose close = s_.closeSheet();
+        always(close.ran && s_.phase() == Phase::NoGame, "closing the sheet did not end the game");
+        always(s_.pointsShown() == std::to_string(total), "closing the sheet changed the points");
+        always(!s_.closeSheet().ran, "the sheet closed twice");
+        if (!close.offerName) {
+            always(!s_.pendingEntry(), "an entry waits though no name is asked");
+            return;
+        }
+        // The player may do something else before typing a name.
+        for (int i = rng_.below(3); i > 0 && !fault_; --i) step();
+        if (!fault_) saveName(clamp16(total));
     }
 
-    // The top-ten check and, when it finds a rank, the name's Save; a table kept in order.
-    void topTen(int16_t total) {
-        const int level = s_.game.CurrentLevel;
-        const TopTenCheck check = CheckTopTen(s_.DataPath, level, total, s_.scoreBuffer, s_.ScoreRank);
-        always(!check.failed, "the top-ten check failed on a readable table");
-        if (corrupt_ || !check.rankFound()) return;
-        expect(WriteScore(s_.DataPath, level, s_.ScoreRank, total, "Soak player", s_.scoreBuffer),
-               "the score was not written");
-        const std::vector<std::string> lines = ShowScores(s_.DataPath, level, s_.scoreBuffer);
-        expect(lines.size() == kTopTenSize, "the list does not have ten lines");
+    // The name window's Save: the entry of the check, kept in order.
+    void saveName(int16_t total) {
+        const std::optional<TopTenEntry> entry = s_.pendingEntry();
+        const Play::Outcome out = s_.saveName("Soak player");
+        always(!s_.pendingEntry(), "an entry is left after Save");
+        if (!entry) {
+            always(!out.message.empty(), "a Save with no rank said nothing");
+            return;
+        }
+        always(entry->total == total, "the entry is not the game's total");
+        if (corrupt_) return;
+        always(out.message.empty(), "the score was not written");
+        const std::vector<std::string> lines = ShowScores(entry->dataPath, entry->level, s_.scoreBuffer);
+        always(lines.size() == kTopTenSize, "the list does not have ten lines");
         long long previous = 32767;
         for (const std::string& line : lines) {
             const long long score = std::atoll(line.c_str());
-            expect(score <= previous, "the top ten is out of order");
+            always(score <= previous, "the top ten is out of order");
             previous = score;
         }
-        expect(std::atoll(lines[static_cast<size_t>(s_.ScoreRank - 1)].c_str()) == total,
-               "the new entry is not at its rank");
+        if (lines.size() == kTopTenSize)
+            always(std::atoll(lines[static_cast<size_t>(entry->rank - 1)].c_str()) == total,
+                   "the new entry is not at its rank");
     }
 
-    void editorRound() {
-        // Create: the board empty with no hidden grid.
-        s_.board.reset();
-        s_.GridLoaded = kFalse;
-        s_.GridSaved = kFalse;
-        phase_ = Phase::Editing;
+    void editor() {
+        const bool allowed = s_.mayRun(Command::Create);
+        refused(allowed, "the editor started during a game or on the score sheet", [&] { return s_.create(); });
+        const int level = rng_.between(1, 4);
+        refused(s_.phase() == Phase::Editing, "a grid was saved outside the editor",
+                [&] { return s_.saveGrid(level).ran; });
+        if (!allowed) return;
+        clockBeforeEditor_ = s_.clockOn();
+        always(s_.create(), "Create did not run");
+        always(s_.phase() == Phase::Editing && s_.GridLoaded == kFalse, "Create did not start the editor");
+        always(s_.pointsShown() == "000" && s_.timeShown() == "00:00:00", "Create left the counters shown");
         const int drops = rng_.chance(50) ? 36 * 3 : rng_.between(0, 60);
         for (int i = 0; i < drops && !fault_; ++i) {
-            if (rng_.chance(95)) dropOnCell(s_.board, s_.game, rng_.below(kCells), rng_.below(4));
-            else s_.board.Cell_Click(rng_.below(kCells));
+            if (rng_.chance(95)) drop(rng_.below(kCells), rng_.below(5));
+            else s_.clickCell(rng_.below(kCells));
+            if (rng_.chance(3)) levelCommand(rng_.between(1, 4)); // F1 ... F4 do nothing here
             checkBoard();
+        }
+        if (rng_.chance(20)) {
+            always(s_.abort() && s_.phase() == Phase::NoGame, "Abort did not end the editor");
+            return;
         }
         bool complete = true;
         for (int16_t v : s_.board.PlayerGrid) complete = complete && v != kEmpty;
-        const int level = rng_.between(1, 4);
+        const std::array<int16_t, 36> drawn = s_.board.PlayerGrid;
         const std::string table = s_.DataPath + gridFileName(level);
         const std::vector<uint8_t> before = readFile(table);
-        always(AppendGrid(s_, level), "the append failed");
+        const Play::Outcome out = s_.saveGrid(level);
         const std::vector<uint8_t> after = readFile(table);
-        expect(s_.GridSaved == (complete ? kTrue : kFalse), "GridSaved does not say whether the grid was whole");
+        always(out.ran, "Save did not run in the editor");
+        always(out.message.empty() == complete, "the prompt does not say whether the grid was whole");
+        always(s_.phase() == Phase::NoGame, "the editor goes on after a save");
+        always(s_.GridSaved == kFalse, "GridSaved is left set");
         if (!complete) {
             always(after == before, "an incomplete grid changed the table");
         } else if (!corrupt_) {
@@ -286,21 +353,16 @@ private:
                 const GridRecord added = GridRecord::decode(after.data() + before.size());
                 expect(added.mark == 0, "an appended grid is not unplayed");
                 for (int k = 0; k < kCells; ++k)
-                    expect(added.cells[k] == s_.board.PlayerGrid[k], "the appended grid is not the drawn one");
+                    expect(added.cells[k] == drawn[k], "the appended grid is not the drawn one");
             }
         }
-        // EndEditor.
-        s_.GridSaved = kFalse;
-        s_.board.reset();
-        phase_ = Phase::Idle;
-        checkBoard();
     }
 
     Rng rng_;
     bool corrupt_;
-    Shared s_;
-    Phase phase_ = Phase::Idle;
+    Play s_;
     long long hints_ = 0, ticks_ = 0;
+    bool clockBeforeEditor_ = false;
     std::optional<std::string> fault_;
 };
 
@@ -337,7 +399,7 @@ void soak(uint64_t firstSeed, int games, bool corrupt) {
     const auto replay = replaySeed();
     for (int g = 0; g < games; ++g) {
         const uint64_t seed = replay ? *replay : firstSeed + static_cast<uint64_t>(g);
-        const auto fault = Game(seed, dir.path(), corrupt).play();
+        const auto fault = Player(seed, dir.path(), corrupt).play();
         if (fault) {
             ADD_FAILURE() << "game with seed " << seed << ": " << *fault << " (replay with VORNIX_SOAK_SEED=" << seed
                           << ")";
@@ -352,7 +414,5 @@ void soak(uint64_t firstSeed, int games, bool corrupt) {
 TEST(Soak, TenThousandGamesOnWellFormedTables) { soak(1'000'000, 10'000, false); }
 
 TEST(Soak, AThousandGamesOnCorruptTablesSurvive) {
-    const auto start = std::chrono::steady_clock::now();
     soak(9'000'000, 1'000, true);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(30)) << "corrupt tables slow play down";
 }

@@ -8,7 +8,10 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+
+#include <dlfcn.h>
 
 using namespace vx;
 using Clock = std::chrono::steady_clock;
@@ -106,6 +109,7 @@ TEST(SdlSound, FailsAtOnceWhenNothingCanBePlayed) {
         const char* what;
         const char* driver;
         std::string file;
+        const char* library = kSoundLibrary;
     } cases[] = {
         {"missing file", "disk", dir.file("absent.wav")},
         {"a directory", "disk", dir.path()},
@@ -113,10 +117,12 @@ TEST(SdlSound, FailsAtOnceWhenNothingCanBePlayed) {
         {"header cut short", "disk", dir.file("cut.wav")},
         {"empty file", "disk", dir.file("empty.wav")},
         {"no audio device", "no-such-driver", dir.file("good.wav")},
+        {"no sound library installed", "disk", dir.file("good.wav"), "libvornix-no-such-sound.so.0"},
+        {"a library without SDL's functions", "disk", dir.file("good.wav"), "libz.so.1"},
     };
     for (const auto& c : cases) {
         useDriver(c.driver, dir.file("out.raw"));
-        SdlSound sound;
+        SdlSound sound(c.library);
         const auto start = Clock::now();
         EXPECT_FALSE(sound.playWave(QString::fromStdString(c.file))) << c.what;
         EXPECT_LT(msSince(start), 500) << c.what;
@@ -131,4 +137,29 @@ TEST(SdlSound, PlayWaveAnswersWithTheGamesFlag) {
     EXPECT_EQ(PlayWave(&sound, QString::fromStdString(dir.file("short.wav"))), -1);
     EXPECT_EQ(PlayWave(&sound, QString::fromStdString(dir.file("absent.wav"))), 0);
     EXPECT_EQ(PlayWave(nullptr, QString::fromStdString(dir.file("short.wav"))), 0);
+}
+
+TEST(SdlSound, OpensTheLibraryOnlyWhenASoundIsToPlay) {
+    // In a process of its own, started afresh, so that no earlier test has opened the library.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            const auto loaded = [] { return ::dlopen(kSoundLibrary, RTLD_LAZY | RTLD_NOLOAD) != nullptr; };
+            const auto fail = [](const char* why) {
+                std::fprintf(stderr, "%s\n", why);
+                std::exit(1);
+            };
+            test::TempDir dir;
+            useDriver("disk", dir.file("out.raw"));
+            dir.write("short.wav", waveFile(tone(441), 22050));
+            if (loaded()) fail("the library is in the process before any player exists");
+            SdlSound sound;
+            if (loaded()) fail("making the player opened the library");
+            if (sound.playWave(QString::fromStdString(dir.file("absent.wav")))) fail("a missing file played");
+            if (loaded()) fail("a missing file opened the library");
+            if (!sound.playWave(QString::fromStdString(dir.file("short.wav")))) fail("the wave did not play");
+            if (!loaded()) fail("the wave played without the library");
+            std::exit(0);
+        },
+        testing::ExitedWithCode(0), "");
 }

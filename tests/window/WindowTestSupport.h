@@ -48,7 +48,7 @@ struct Harness {
     ~Harness();
     QTemporaryDir dir;
     QString oldCwd;
-    Shared shared;
+    Play shared;
     RecordingMessages messages;
     RecordingSound sound;
     RecordingMail mail;

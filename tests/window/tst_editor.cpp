@@ -63,9 +63,14 @@ private slots:
 
 void EditorTest::createTurnsTheBoardIntoAnEditor() {
     Harness h;
+    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
     h.start();
     FormStart& m = *h.main;
-    m.setPointsText(QStringLiteral("1065"));
+    m.MnuLevelItem[0]->trigger();
+    for (int i = 0; i < 5; ++i) m.Timer1_Timer();
+    m.Solution_Click();
+    m.formResultat.get()->close(); // the board scored, the points at the total
+    QCOMPARE(m.PointS->text(), QStringLiteral("-720"));
     m.MnuCreateItem->trigger();
     expectState(m, kEditing);
     QCOMPARE(m.Motif[4]->backColor(), QColor(192, 192, 192));

@@ -230,7 +230,6 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     const Snapshot files = snapshot(h.dir.path());
 
     // An unreadable table counts as qualifying: the name window opens, with no rank found.
-    m.setPointsText(QStringLiteral("120"));
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { m.OfferTopTen(120); });
     FormWin* win = m.formWin.get();
     QVERIFY(win);
@@ -382,7 +381,6 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     FormStart& m = *h.main;
     h.shared.game.CurrentLevel = 1;
     auto game = [&](int16_t total, const QString& name) {
-        m.setPointsText(QString::number(total));
         m.OfferTopTen(total);
         FormWin* win = m.formWin.get();
         if (!win) return;

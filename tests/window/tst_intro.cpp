@@ -11,10 +11,15 @@
 
 #include <QAction>
 #include <QFile>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
+#include <QPainter>
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+
+#include <algorithm>
+#include <cstdlib>
 
 using namespace vx;
 using namespace vx::test;
@@ -46,7 +51,7 @@ public:
     }
     QStringList played;
     bool result = true;
-    Shared* shared = nullptr;
+    Play* shared = nullptr;
     QPointer<FormAbout> about;
     int ticksWhilePlaying = -1, topWhilePlaying = 0, ticksAfterNestedTick = -1;
     bool timerWhilePlaying = true;
@@ -57,6 +62,53 @@ void tick(FormAbout* about, int times) {
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The largest difference of one colour channel between two pictures of the same size.
+int largestDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                                std::abs(qBlue(p) - qBlue(q))});
+        }
+    }
+    return largest;
+}
+
+// The intro as it looks with its credits laid out and haloed live, on the emblem: the picture
+// every step of the scroll must show.
+class LiveCredits final : public QWidget {
+public:
+    explicit LiveCredits(const QLabel& credits) {
+        setFixedSize(pxSize(3765, 4350));
+        label = new QLabel(credits.text(), this);
+        label->setTextFormat(credits.textFormat());
+        label->setWordWrap(credits.wordWrap());
+        label->setAlignment(credits.alignment());
+        label->setFont(credits.font());
+        label->setPalette(credits.palette());
+        label->setGeometry(credits.geometry());
+        auto* halo = new QGraphicsDropShadowEffect(label);
+        halo->setColor(Qt::black);
+        halo->setOffset(0, 0);
+        halo->setBlurRadius(6);
+        label->setGraphicsEffect(halo);
+    }
+    QImage at(int topTwips) {
+        label->move(label->x(), px(topTwips));
+        return grab().toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    QLabel* label;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::black);
+        Art::get().emblem.draw(p, QPoint(0, 0));
+    }
+};
 
 } // namespace
 
@@ -69,6 +121,7 @@ private slots:
     void closeBoxClosesAMenuOpeningAtOnce();
     void clockPausesWhileTheIntroIsOpen();
     void timerDrivesTheScroll();
+    void everyStepShowsTheCreditsAsLaidOutLive();
 };
 
 void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
@@ -263,6 +316,31 @@ void IntroTest::timerDrivesTheScroll() {
     QVERIFY(about);
     QTRY_VERIFY(h.shared.IntroTicks >= 3);
     QVERIFY(about->labelTopTwips() < 3600);
+}
+
+void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
+    Harness h;
+    h.start();
+    h.main->MnuAboutItem->trigger();
+    FormAbout* about = h.main->formAbout.get();
+    QVERIFY(about);
+    about->Timer1->stop();
+    LiveCredits live(*about->Label1);
+    QVERIFY(!live.label->text().isEmpty());
+    // One whole cycle of the scroll, from the start below the emblem to the wrap, then the
+    // start once more: the letters enter at the bottom, cross the emblem and leave at the top.
+    for (int step = 0; step <= 250; ++step) {
+        const int top = about->labelTopTwips();
+        const QImage shown = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QImage expected = live.at(top);
+        // Letters and halo are blended once into the picture instead of straight onto the
+        // emblem, which may round a channel by one; a shift, a lost halo or another face
+        // changes whole strokes.
+        const int diff = largestDifference(shown, expected);
+        QVERIFY2(diff <= 2, qPrintable(QStringLiteral("at top %1 twips, a channel differs by %2").arg(top).arg(diff)));
+        tick(about, 1);
+    }
+    QCOMPARE(about->labelTopTwips(), 3600 - 25);
 }
 
 QTEST_MAIN(IntroTest)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -140,9 +141,10 @@ private slots:
 
     void switchingBackAndForthChangesOnlyTheCaptions() {
         Harness h;
+        h.writeTable(QStringLiteral("Level1.dat"), {{test::grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
         h.start();
-        h.main->setClockOn(true);
-        h.main->setPointsText(QStringLiteral("120"));
+        h.main->MnuLevelItem[0]->trigger();
+        h.main->Cell_DragDrop(0, kHintPicture);
         const QStringList englishState = [&] {
             h.main->SetEnglish();
             return menus(*h.main, true);
@@ -154,7 +156,7 @@ private slots:
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::english));
         QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
         QVERIFY(h.main->clockOn());
-        QCOMPARE(h.main->pointsText(), QStringLiteral("120"));
+        QCOMPARE(h.main->PointS->text(), QStringLiteral("-20"));
         QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));
     }
 

@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -28,6 +29,7 @@ private slots:
     void escapeHidesTheTilesOtherKeysDoNothing();
     void exitAndCloseBoxEndTheProgram();
     void disabledWindowIgnoresShortcuts();
+    void cloudsShowWholeInWindowsOfAnySize();
 };
 
 void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
@@ -136,7 +138,7 @@ void MainWindowTest::clickClearsACellAndParksTheFocus() {
     h.start();
     FormStart& m = *h.main;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.setFrame1Enabled(true);
+    m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     m.Cell_DragDrop(3, 1);
     QCOMPARE(m.Cell[3]->content().painted.size(), 1);
     m.Motif[0]->setFocus();
@@ -150,7 +152,7 @@ void MainWindowTest::droppedMotifPaintsTheCell() {
     Harness h;
     h.start();
     FormStart& m = *h.main;
-    m.setFrame1Enabled(true);
+    m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     PictureBox* cell = m.Cell[14];
     std::unique_ptr<QMimeData> mime(makeButtonMime(2));
     const QPointF at(20, 20);
@@ -243,6 +245,26 @@ void MainWindowTest::disabledWindowIgnoresShortcuts() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(&m, Qt::Key_F1);
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 1 of 1")});
+}
+
+// The clouds are made ready only as far as a window shows them: a window larger than the ones
+// before must still get the whole picture, never the smaller part made for them.
+void MainWindowTest::cloudsShowWholeInWindowsOfAnySize() {
+    const QImage clouds = QImage(QStringLiteral(":/textures/clouds.png")).convertToFormat(QImage::Format_RGB32);
+    QVERIFY(!clouds.isNull());
+    const QSize sizes[] = {{120, 90}, {377, 475}, {200, 700}, {700, 1000}, {50, 50}};
+    for (const QSize size : sizes) {
+        QImage window(size, QImage::Format_RGB32);
+        window.fill(Qt::magenta);
+        {
+            QPainter p(&window);
+            Art::get().clouds.draw(p, QPoint(0, 0));
+        }
+        const QRect covered = QRect(QPoint(0, 0), size).intersected(clouds.rect());
+        QVERIFY2(window.copy(covered) == clouds.copy(covered),
+                 qPrintable(QStringLiteral("%1 x %2").arg(size.width()).arg(size.height())));
+        if (size.width() > clouds.width()) QCOMPARE(window.pixel(size.width() - 1, 0), QColor(Qt::magenta).rgb());
+    }
 }
 
 QTEST_MAIN(MainWindowTest)

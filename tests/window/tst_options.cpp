@@ -67,7 +67,7 @@ struct NextStart {
         shared.introAtStartup = false;
         main.Form_Load();
     }
-    Shared shared;
+    Play shared;
     FormStart main;
 };
 

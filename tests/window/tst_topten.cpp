@@ -62,7 +62,6 @@ struct TopTen : Harness {
     }
     // The end of a game: the sheet leaves the total in PointS and offers it to the top ten.
     FormWin* finishGame(int16_t total) {
-        main->setPointsText(QString::number(total));
         main->OfferTopTen(total);
         return main->formWin.get();
     }
@@ -77,7 +76,7 @@ private slots:
     void frenchTextsOfTheNameWindow();
     void nameWindowOpensOnlyWhenTheCheckAnswers_data();
     void nameWindowOpensOnlyWhenTheCheckAnswers();
-    void saveWritesThePointsShownAtTheRankFound();
+    void saveWritesTheTotalTheCheckFound();
     void titleBarCloseWritesNothingAndRedrawsTheBoard();
     void saveThatCannotStoreTellsThePlayer_data();
     void saveThatCannotStoreTellsThePlayer();
@@ -166,15 +165,20 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
     QCOMPARE(int(h.shared.ScoreRank), rank);
 }
 
-void TopTenTest::saveWritesThePointsShownAtTheRankFound() {
+void TopTenTest::saveWritesTheTotalTheCheckFound() {
     TopTen h(3);
     h.writeScores(QStringLiteral("Pts3.Dat"), threeEntries());
     FormWin* win = h.finishGame(250);
     QVERIFY(win);
     QCOMPARE(int(h.shared.ScoreRank), 2);
 
-    // Save reads the score from the points label as it is now, decimals rounded half to even.
-    h.main->setPointsText(QStringLiteral("254.5"));
+    // Before the name is saved the player tries a level whose table is missing, then opens the
+    // editor, which shows "000": Save still stores the total the check saw, in its level.
+    h.main->MnuLevelItem[3]->trigger();
+    h.main->MnuCreateItem->trigger();
+    QCOMPARE(h.main->PointS->text(), QStringLiteral("000"));
+    QCOMPARE(int(h.shared.game.CurrentLevel), 4);
+    h.messages.texts.clear();
     win->TextName->setText(QStringLiteral("Ren\u00e9e Fairweather-Longname"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
 
@@ -183,7 +187,7 @@ void TopTenTest::saveWritesThePointsShownAtTheRankFound() {
     const QByteArray after = h.read(QStringLiteral("Pts3.Dat"));
     QCOMPARE(after.size(), 220);
     QCOMPARE(int(entryAt(after, 1).score), 300);
-    QCOMPARE(int(entryAt(after, 2).score), 254);
+    QCOMPARE(int(entryAt(after, 2).score), 250);
     QCOMPARE(QString::fromStdString(entryAt(after, 2).nameText()), QStringLiteral("Ren\u00e9e Fairweather-Lo"));
     QCOMPARE(int(entryAt(after, 3).score), 100);
     QCOMPARE(after.mid(3 * kScoreRecordSize), threeEntries().mid(3 * kScoreRecordSize));
@@ -217,7 +221,6 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer_data() {
         << "missing" << false << QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9.");
     QTest::newRow("the table went away") << "gone" << true << kNotStored;
     QTest::newRow("a later game found no rank") << "later" << true << kNotStored;
-    QTest::newRow("a new game runs") << "playing" << true << kNotStored;
 }
 
 void TopTenTest::saveThatCannotStoreTellsThePlayer() {
@@ -239,8 +242,6 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
         QVERIFY(QDir(h.dir.path()).mkdir(table));
     } else if (how == "later") {
         QVERIFY(h.finishGame(-10000) == win); // no rank this time; the window is still open
-    } else if (how == "playing") {
-        h.main->setFrame1Enabled(true); // the motifs are live again: PointS is no final total
     }
     const QByteArray before = h.read(table);
     win->TextName->setText(QStringLiteral("Zed"));

@@ -46,10 +46,8 @@ void setCaption(FormStart& w, MenuItem item, const QString& text) {
 QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 void switchTo(FormStart& w, int16_t lang) {
-    Shared& s = w.shared();
-    s.LangEnglish = lang;
+    w.play().setLanguage(lang);
     for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, text(menuCaption(row.item, lang)));
-    s.SavePrompt = std::string(savePrompt(lang));
 }
 
 } // namespace

@@ -1,0 +1,182 @@
+// The game's phase rules the main window: the shortcuts of greyed-out menus, drops on the board,
+// the clock of a new level.
+#include "WindowTestSupport.h"
+
+#include "board/FormResultat.h"
+#include "files/FormOption.h"
+#include "files/FormWin.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+const char* kAllSkulls = "SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS";
+
+// A started main window with one unplayed grid in each of the four level tables.
+struct Tables : Harness {
+    Tables() {
+        for (int n = 1; n <= 4; ++n) writeTable(QStringLiteral("Level%1.dat").arg(n), {{grid(kAllSkulls), 0}});
+        start();
+    }
+    QByteArray tables() const {
+        QByteArray all;
+        for (int n = 1; n <= 4; ++n) all += read(QStringLiteral("Level%1.dat").arg(n)) + '|';
+        return all;
+    }
+};
+
+bool dragEnters(PictureBox* cell, const QMimeData* mime) {
+    QDragEnterEvent enter(QPoint(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &enter);
+    return enter.isAccepted();
+}
+
+// A drag that enters the cell and is let go there.
+bool drops(PictureBox* cell, const QMimeData* mime) {
+    dragEnters(cell, mime);
+    QDropEvent drop(QPointF(20, 20), Qt::CopyAction, mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(cell, &drop);
+    QCoreApplication::processEvents(); // the drop's work is queued after the drag
+    return drop.isAccepted();
+}
+
+} // namespace
+
+class PhasesTest : public QObject {
+    Q_OBJECT
+private slots:
+    void fileMenuKeysDoNothingInTheEditor_data();
+    void fileMenuKeysDoNothingInTheEditor();
+    void configKeyDoesNothingDuringAGame();
+    void dropsComeOnlyFromThisGameWhileTheButtonIsInUse();
+    void aNewLevelRestartsTheClock();
+};
+
+void PhasesTest::fileMenuKeysDoNothingInTheEditor_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    for (int n = 0; n < 4; ++n)
+        QTest::newRow(qPrintable(QStringLiteral("F%1").arg(n + 1))) << int(Qt::Key_F1 + n) << int(Qt::NoModifier);
+    QTest::newRow("Ctrl+E") << int(Qt::Key_E) << int(Qt::ControlModifier);
+}
+
+void PhasesTest::fileMenuKeysDoNothingInTheEditor() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    Tables h;
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QSignalSpy ended(&m, &FormStart::ended);
+    m.MnuCreateItem->trigger();
+    m.Cell_DragDrop(0, 2);
+    const QByteArray before = h.tables();
+
+    QTest::keyClick(&m, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+
+    QVERIFY(h.messages.texts.isEmpty()); // no level message
+    QCOMPARE(ended.count(), 0);
+    QCOMPARE(h.tables(), before); // no grid used up
+    QCOMPARE(h.shared.phase(), Phase::Editing);
+    QCOMPARE(h.shared.board.PlayerGrid[0], 2);
+    QVERIFY(!m.menuEnabled(m.FileMenu));
+    QVERIFY(m.MnuStopItem->isEnabled());
+    QVERIFY(!m.clockOn());
+    // Abort then leaves a board between games, the clock stopped.
+    QTest::keyClick(&m, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(h.shared.phase(), Phase::NoGame);
+    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Frame1->isEnabled());
+}
+
+void PhasesTest::configKeyDoesNothingDuringAGame() {
+    Tables h;
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    h.shared.DataPath = h.dir.filePath(QStringLiteral("data/")).toStdString();
+    QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("data")));
+    h.writeTable(QStringLiteral("data/Level1.dat"), {{grid(kAllSkulls), 0}});
+    const std::string dataPath = h.shared.DataPath;
+    m.MnuLevelItem[0]->trigger();
+
+    QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
+    QVERIFY(!m.formOption.loaded());
+    QCOMPARE(h.shared.DataPath, dataPath); // the game's scores go where its grids came from
+    QVERIFY(m.isEnabled());
+    QVERIFY(m.clockOn());
+
+    // The reveal's key still works during a game, and after the game the Config key opens Options.
+    QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.shared.GridLoaded, kFalse);
+    m.Solution_Click();
+    m.formResultat.get()->close();
+    if (m.formWin.get()) m.formWin.get()->close();
+    QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
+    QVERIFY(m.formOption.loaded());
+    m.formOption.get()->close();
+}
+
+void PhasesTest::dropsComeOnlyFromThisGameWhileTheButtonIsInUse() {
+    Tables h;
+    FormStart& m = *h.main;
+    std::unique_ptr<QMimeData> motif(makeButtonMime(1));
+    std::unique_ptr<QMimeData> hint(makeButtonMime(kHintPicture));
+    std::unique_ptr<QMimeData> otherCopy(makeButtonMime(1, QCoreApplication::applicationPid() + 1));
+
+    // Between games the motif frame is out of use: nothing lands.
+    QVERIFY(!dragEnters(m.Cell[0], motif.get()));
+    QVERIFY(!drops(m.Cell[0], motif.get()));
+    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+
+    // In the editor the motifs land, the hint does not.
+    m.MnuCreateItem->trigger();
+    QVERIFY(dragEnters(m.Cell[0], motif.get()));
+    QVERIFY(drops(m.Cell[0], motif.get()));
+    QCOMPARE(h.shared.board.PlayerGrid[0], 1);
+    QVERIFY(!dragEnters(m.Cell[1], hint.get()));
+    QVERIFY(!drops(m.Cell[1], hint.get()));
+    QCOMPARE(h.shared.board.PlayerGrid[1], kEmpty);
+    m.MnuStopItem->trigger();
+
+    // During a game both land, but never a button dragged out of another copy of the game.
+    m.MnuLevelItem[0]->trigger();
+    QCOMPARE(h.shared.phase(), Phase::Playing);
+    QVERIFY(!dragEnters(m.Cell[2], otherCopy.get()));
+    QVERIFY(!drops(m.Cell[2], otherCopy.get()));
+    QCOMPARE(h.shared.board.PlayerGrid[2], kEmpty);
+    QVERIFY(drops(m.Cell[3], hint.get()));
+    QCOMPARE(h.shared.board.PlayerGrid[3], kHinted);
+    QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
+
+    // After the bulb the board takes nothing more.
+    m.Solution_Click();
+    m.formResultat.get()->close();
+    const auto scored = h.shared.board.PlayerGrid;
+    QVERIFY(!drops(m.Cell[4], motif.get()));
+    QCOMPARE(h.shared.board.PlayerGrid, scored);
+}
+
+void PhasesTest::aNewLevelRestartsTheClock() {
+    Tables h;
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    QVERIFY(m.Timer1->isActive());
+    // While the next level's message is read, the running clock's next tick draws near ...
+    h.messages.whileOpen = [&](const QString&) { QTRY_VERIFY(m.Timer1->remainingTime() < 700); };
+    m.MnuLevelItem[1]->trigger();
+    // ... yet the new game's first tick comes a whole second after the message.
+    QVERIFY(m.Timer1->isActive());
+    QVERIFY2(m.Timer1->remainingTime() > 900, qPrintable(QString::number(m.Timer1->remainingTime())));
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+}
+
+QTEST_MAIN(PhasesTest)
+#include "tst_phases.moc"
