@@ -1,14 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages a role needs (play or test); safe to run again.
+# Installs the Debian packages a role needs (play, test, or fresh for tools/fresh-check.sh); safe
+# to run again.
 # As root it runs apt-get itself, otherwise through sudo; without sudo it changes nothing and says
 # what to run as root.
 set -euo pipefail
 role=${1:-play}
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
-if [ "$role" = test ]; then
-  pkgs+=(libgtest-dev qt6-base-dev-tools xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev man-db libclang-rt-14-dev clang-14 libbenchmark-dev libxdamage-dev)
-  pkgs+=(lintian) # the package check
-fi
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
+case "$role" in
+  play) ;;
+  test)
+    pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-14-dev clang-14 libbenchmark-dev libxdamage-dev)
+    pkgs+=(lintian) # the package check
+    ;;
+  fresh) pkgs=(debootstrap git) ;;
+  *) echo "deps.sh: unknown role '$role' (play, test or fresh)" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

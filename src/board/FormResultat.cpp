@@ -5,6 +5,7 @@
 #include "board/FormStart.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
+#include "texts/AccessTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,20 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet) : Form(&mai
                 {TextPenality, sheet.penalty}, {TotJuste, sheet.totRight},  {TotHint, sheet.totHint},
                 {TotFaux, sheet.totWrong},     {TotPenality, sheet.totPenalty}, {FinalTotal, sheet.total}};
     for (const auto& row : rows) row.box->setText(QString::number(row.value));
+    nameBoxes(-1);
+}
+
+void FormResultat::nameBoxes(int16_t langEnglish) {
+    const struct {
+        QLineEdit* box;
+        SheetRow row;
+        bool product;
+    } boxes[] = {{TextHint, SheetRow::Hints, false},   {TotHint, SheetRow::Hints, true},
+                 {TextErreur, SheetRow::Wrong, false}, {TotFaux, SheetRow::Wrong, true},
+                 {TextJuste, SheetRow::Right, false},  {TotJuste, SheetRow::Right, true},
+                 {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
+                 {FinalTotal, SheetRow::Total, false}};
+    for (const auto& b : boxes) b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, langEnglish)));
 }
 
 void FormResultat::setFrenchRowLabels() {
@@ -113,6 +128,7 @@ void FormResultat::setFrenchRowLabels() {
     Label5->setText(QStringLiteral("Correct"));
     Label7->setText(QStringLiteral("Temps"));
     for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
+    nameBoxes(0);
 }
 
 void FormResultat::paintEvent(QPaintEvent*) {

@@ -4,6 +4,8 @@
 #include "board/Game.h"
 #include "platform/Form.h"
 
+#include <cstdint>
+
 class QLabel;
 class QLineEdit;
 
@@ -28,6 +30,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The boxes tell a screen reader their row, in the language of the row labels.
+    void nameBoxes(int16_t langEnglish);
+
     FormStart& main_;
 };
 

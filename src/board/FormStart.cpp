@@ -3,6 +3,7 @@
 
 #include "board/Art.h"
 #include "board/Backdrop.h"
+#include "board/BoardKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
 #include "platform/WindowHints.h"
@@ -58,6 +59,7 @@ FormStart::FormStart(Play& play, Services& services) : s_(play), services_(servi
     setWindowFlags(fixedWindowFlags());
     if (!Art::get().icon.isNull()) setWindowIcon(QIcon(Art::get().icon.pixmap(2.0)));
     buildControls();
+    boardKeys = new BoardKeys(*this);
     buildMenus();
 }
 
@@ -273,6 +275,7 @@ void FormStart::applyPhase() {
     }
     PointS->setText(QString::fromStdString(s_.pointsShown()));
     Temps->setText(QString::fromStdString(s_.timeShown()));
+    boardKeys->phaseShown();
 }
 
 void FormStart::syncBoard() {
@@ -285,6 +288,7 @@ void FormStart::syncBoard() {
         for (int pic : v.painted) c.painted.push_back(art.overlay(pic));
         Cell[k]->setContent(c);
     }
+    boardKeys->boardChanged();
 }
 
 void FormStart::RedrawBoard() {
@@ -331,8 +335,11 @@ void FormStart::ComMotif_Click(int i) {
     syncBoard();
 }
 
-void FormStart::Form_KeyDown(int keyCode, int /*shift*/) {
-    if (keyCode != 27) return;
+void FormStart::Form_KeyDown(int keyCode, int shift) {
+    if (keyCode != 27) {
+        boardKeys->keyDown(keyCode, shift);
+        return;
+    }
     s_.hideTiles();
     for (auto* b : ComMotif) b->hide();
 }

@@ -21,6 +21,7 @@ class QTimer;
 
 namespace vx {
 
+class BoardKeys;
 class FormResultat;
 class FormScore;
 class FormWin;
@@ -109,6 +110,8 @@ public:
     QLabel* PointS = nullptr;
     QLabel* Temps = nullptr;
     QTimer* Timer1 = nullptr;
+    // Keyboard play and the screen reader's texts.
+    BoardKeys* boardKeys = nullptr;
 
     // ---- menus
     QMenu* FileMenu = nullptr;

@@ -1,4 +1,5 @@
 // The grid editor in the main window: Create, Save to a level, Abort, and the way back.
+#include "board/BoardKeys.h"
 #include "board/FormStart.h"
 
 
@@ -6,6 +7,7 @@ namespace vx {
 
 void FormStart::MnuCreateItem_Click() {
     if (!s_.create()) return; // never during a game, even through the shortcut
+    boardKeys->newBoard();
     syncBoard();
     applyPhase();
 }

@@ -1,5 +1,6 @@
 // A game in the main window: the level commands, the clock, drops, the reveal, the bulb and the
 // close of its score sheet. Each handler calls the game and shows what it answers.
+#include "board/BoardKeys.h"
 #include "board/FormResultat.h"
 #include "board/FormStart.h"
 
@@ -13,6 +14,7 @@ void FormStart::MnuLevelItem_Click(int level) { LoadLevel(level); }
 void FormStart::LoadLevel(int level) {
     const Play::LevelStart start = s_.startLevel(level);
     if (!start.ran) return;
+    boardKeys->newBoard();
     if (!start.loaded) {
         showMessage(start.message);
         applyPhase(); // as between games
@@ -31,6 +33,7 @@ void FormStart::Timer1_Timer() {
     if (!s_.tick()) return;
     parkFocus();
     Temps->setText(QString::fromStdString(s_.timeShown()));
+    boardKeys->countersChanged();
 }
 
 void FormStart::Cell_DragDrop(int k, int button) {

@@ -1,4 +1,5 @@
 // The language switch of the main window: the flag first, then the 25 captions, then the save prompt.
+#include "board/BoardKeys.h"
 #include "board/FormStart.h"
 
 #include "texts/Captions.h"
@@ -48,6 +49,7 @@ QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), stat
 void switchTo(FormStart& w, int16_t lang) {
     w.play().setLanguage(lang);
     for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, text(menuCaption(row.item, lang)));
+    w.boardKeys->languageChanged();
 }
 
 } // namespace

@@ -74,12 +74,26 @@ int PictureBox::acceptedIndex(const QMimeData* mime) const {
     return index;
 }
 
+void PictureBox::setCursorFrame(bool on) {
+    if (on == cursorFrame_) return;
+    cursorFrame_ = on;
+    update();
+}
+
 void PictureBox::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), content_.back.isValid() ? content_.back : palette().color(QPalette::Window));
     if (content_.picture) content_.picture->draw(p, QPoint(0, 0));
     for (const Picture* over : content_.painted)
         if (over) over->draw(p, offset_);
+    if (cursorFrame_) {
+        const QRect r = rect().adjusted(0, 0, -1, -1);
+        const int w = kCursorFrameWidth;
+        p.fillRect(QRect(r.left(), r.top(), r.width(), w), kCursorFrame);
+        p.fillRect(QRect(r.left(), r.bottom() - w + 1, r.width(), w), kCursorFrame);
+        p.fillRect(QRect(r.left(), r.top(), w, r.height()), kCursorFrame);
+        p.fillRect(QRect(r.right() - w + 1, r.top(), w, r.height()), kCursorFrame);
+    }
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -34,6 +34,10 @@ struct PictureContent {
     }
 };
 
+// Magenta: far from every colour of the tiles, the motifs, the hint's grey and the cross.
+inline const QColor kCursorFrame{255, 0, 255};
+constexpr int kCursorFrameWidth = 2;
+
 class PictureBox : public QWidget {
     Q_OBJECT
 public:
@@ -45,6 +49,10 @@ public:
     // Drops of game buttons are taken only when this is on, and then only the buttons that
     // `accepts` lets through (all when it is empty).
     void setDropTarget(bool on, std::function<bool(int buttonIndex)> accepts = {});
+    // The keyboard cursor's frame, drawn over everything else (kCursorFrame, two pixels wide,
+    // inside the part of the box that its right and lower neighbours do not overlap).
+    void setCursorFrame(bool on);
+    bool hasCursorFrame() const { return cursorFrame_; }
 
 signals:
     void clicked();
@@ -65,6 +73,7 @@ private:
     std::function<bool(int)> accepts_;
     QPoint offset_;
     bool pressed_ = false;
+    bool cursorFrame_ = false;
 };
 
 class GraphicButton : public QAbstractButton {

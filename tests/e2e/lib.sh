@@ -159,3 +159,12 @@ wait_exit() {
   GAME_PID=""
   return $rc
 }
+
+# Level1.dat: one unplayed grid whose rows alternate skull and atom (motifs 0 and 1).
+alternating_level1() {
+  python3 - "$WORK/Level1.dat" <<'PY'
+import struct, sys
+cells = [(r % 2) for r in range(6) for c in range(6)]
+open(sys.argv[1], "wb").write(struct.pack("<37h", *cells, 0))
+PY
+}

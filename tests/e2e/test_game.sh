@@ -4,12 +4,7 @@
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 start_x
 
-# Level1.dat: one grid, rows alternating skull and atom (motifs 0 and 1), unplayed.
-python3 - "$WORK/Level1.dat" <<'PY'
-import struct, sys
-cells = [(r % 2) for r in range(6) for c in range(6)]
-open(sys.argv[1], "wb").write(struct.pack("<37h", *cells, 0))
-PY
+alternating_level1
 
 start_game
 main_layout

@@ -9,6 +9,21 @@ trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
 source "$(dirname "$0")/package.sh"
 
+# Every tool this test runs, with the Debian package that brings it (tools/deps.sh test installs
+# them all), checked first so that a missing one is named here rather than failing deep inside.
+needed_tools=(
+  cpack:cmake dpkg-shlibdeps:dpkg-dev file:file desktop-file-validate:desktop-file-utils
+  appstreamcli:appstream lintian:lintian man:man-db identify:imagemagick
+)
+missing_tools=()
+for entry in "${needed_tools[@]}"; do
+  command -v "${entry%%:*}" >/dev/null || missing_tools+=("${entry%%:*} (package ${entry#*:})")
+done
+if [ ${#missing_tools[@]} -gt 0 ]; then
+  listed=$(printf '%s, ' "${missing_tools[@]}")
+  fail "missing tools: ${listed%, }"
+fi
+
 # ---------------------------------------------------------------------------------------------
 # The launcher, with a stand-in game that notes the directory it was started in.
 
@@ -127,9 +142,6 @@ rc=0; launch HOME="$case_dir/home" FAKE_RC=3 || rc=$?
 # ---------------------------------------------------------------------------------------------
 # The package, made from the build tree into $WORK and checked there: nothing is installed.
 
-for tool in cpack dpkg-shlibdeps desktop-file-validate appstreamcli lintian; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (packages cmake, dpkg-dev, desktop-file-utils, appstream, lintian)"
-done
 make_deb
 
 # Dependencies: the libraries found by dpkg-shlibdeps and the fonts named by hand.

@@ -1,0 +1,89 @@
+// The screen reader's texts of both languages.
+#include "texts/AccessTexts.h"
+
+#include <array>
+
+namespace vx {
+
+namespace {
+
+bool isEnglish(int16_t langEnglish) { return langEnglish == -1; }
+
+struct Pair {
+    AccessText english, french;
+};
+
+// In the order of Control.
+const std::array<Pair, 11> kControls = {{
+    {{"Skull", "Motif button: drag it onto a cell, or press 1 to put it on the cursor's cell"},
+     {"Cr\u00e2ne", "Bouton de motif : glissez-le sur une case, ou appuyez sur 1 pour le poser sur la case du curseur"}},
+    {{"Atom", "Motif button: drag it onto a cell, or press 2 to put it on the cursor's cell"},
+     {"Atome", "Bouton de motif : glissez-le sur une case, ou appuyez sur 2 pour le poser sur la case du curseur"}},
+    {{"Mask", "Motif button: drag it onto a cell, or press 3 to put it on the cursor's cell"},
+     {"Masque", "Bouton de motif : glissez-le sur une case, ou appuyez sur 3 pour le poser sur la case du curseur"}},
+    {{"Barrel", "Motif button: drag it onto a cell, or press 4 to put it on the cursor's cell"},
+     {"Tonneau", "Bouton de motif : glissez-le sur une case, ou appuyez sur 4 pour le poser sur la case du curseur"}},
+    {{"Hint", "Shows the motif a cell hides, for 20 points: drag it onto a cell, or press H"},
+     {"Indice", "Montre le motif cach\u00e9 d'une case, pour 20 points : glissez-le sur une case, ou appuyez sur H"}},
+    {{"Bulb", "Ends the game and scores the board: click it, or press Return"},
+     {"Ampoule", "Termine la partie et compte les points : cliquez dessus, ou appuyez sur Entr\u00e9e"}},
+    {{"French", "Switches the game to French"}, {"Fran\u00e7ais", "Passe le jeu en fran\u00e7ais"}},
+    {{"English", "Switches the game to English"}, {"Anglais", "Passe le jeu en anglais"}},
+    {{"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
+    {{"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
+    {{"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
+               "Delete or Backspace empties it; Return clicks the bulb"},
+     {"Grille", "Six lignes de six cases. Les fl\u00e8ches d\u00e9placent le curseur ; 1, 2, 3, 4 posent un motif "
+                "sur sa case, H un indice, Suppr ou Retour arri\u00e8re la vide ; Entr\u00e9e clique sur l'ampoule"}},
+}};
+
+const std::array<std::string_view, 4> kMotifEnglish = {"skull", "atom", "mask", "barrel"};
+const std::array<std::string_view, 4> kMotifFrench = {"cr\u00e2ne", "atome", "masque", "tonneau"};
+
+const std::array<std::string_view, 5> kRowsEnglish = {"Hints", "Wrong", "Right", "Time", "Total"};
+const std::array<std::string_view, 5> kRowsFrench = {"Indices", "Faux", "Correct", "Temps", "Total"};
+
+} // namespace
+
+AccessText controlText(Control control, int16_t langEnglish) {
+    const Pair& p = kControls[static_cast<size_t>(control)];
+    return isEnglish(langEnglish) ? p.english : p.french;
+}
+
+std::string_view motifWord(int m, int16_t langEnglish) {
+    if (m < 0 || m > 3) return {};
+    return (isEnglish(langEnglish) ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
+}
+
+std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish) {
+    const bool en = isEnglish(langEnglish);
+    std::string what;
+    if (state >= 0 && state <= 3) {
+        what = motifWord(state, langEnglish);
+    } else if (state == 4) {
+        what = en ? "hint" : "indice";
+        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, langEnglish);
+    } else if (state == 7) {
+        what = en ? "wrong" : "faux";
+    } else {
+        what = en ? "empty" : "vide";
+    }
+    const std::string row = std::to_string(k / 6 + 1), column = std::to_string(k % 6 + 1);
+    return en ? "Row " + row + ", column " + column + ": " + what
+              : "Ligne " + row + ", colonne " + column + " : " + what;
+}
+
+std::string counterText(Control counter, std::string_view shown, int16_t langEnglish) {
+    std::string s(controlText(counter, langEnglish).name);
+    s += isEnglish(langEnglish) ? ": " : " : ";
+    s += shown;
+    return s;
+}
+
+std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish) {
+    std::string s((isEnglish(langEnglish) ? kRowsEnglish : kRowsFrench)[static_cast<size_t>(row)]);
+    if (product && row != SheetRow::Total) s += ", points";
+    return s;
+}
+
+} // namespace vx

@@ -1,0 +1,42 @@
+// What the game tells a screen reader, in English and French: the names and descriptions of the
+// main window's controls, what each cell of the board shows, and the score sheet's boxes.
+// Plain C++ (UTF-8), so the tables are checked without windows.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vx {
+
+enum class Control { Skull, Atom, Mask, Barrel, Hint, Bulb, FrenchFlag, EnglishFlag, Points, Time, Board };
+
+struct AccessText {
+    std::string_view name;
+    std::string_view description;
+};
+
+// -1 English, anything else French, as the language flag.
+AccessText controlText(Control control, int16_t langEnglish);
+
+// The motif names as a cell tells them: "skull", "atom", "mask", "barrel" (m 0 ... 3).
+std::string_view motifWord(int m, int16_t langEnglish);
+
+// What cell k (0 ... 35) tells: its row and column from 1 and what it shows, from its state in the
+// player grid and its hidden motif: "Row 2, column 3: atom", "Row 1, column 1: hint: skull",
+// "... empty", "... wrong".
+std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish);
+
+// The name of a counter label with what it shows: "Points: -20", "Time: 00:01:05".
+std::string counterText(Control counter, std::string_view shown, int16_t langEnglish);
+
+// The score sheet's boxes, named by their rows. The count box takes the row's name, the product
+// box the row's name with ", points"; Total names the final total.
+enum class SheetRow { Hints, Wrong, Right, Time, Total };
+std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish);
+
+// The board's tooltip, which names the keys (tooltips stay English in both languages).
+inline constexpr std::string_view kBoardToolTip =
+    " Keys: arrows move the cursor, 1 2 3 4 place a motif, H a hint, Delete empties, Return the bulb";
+
+} // namespace vx

@@ -1,0 +1,180 @@
+// Keyboard play without windows: which keys are board keys, how the cursor moves, and what the
+// cells and the score sheet's boxes tell a screen reader in both languages.
+#include "board/BoardCursor.h"
+#include "texts/AccessTexts.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+using namespace vx;
+
+namespace {
+
+struct KeyCase {
+    const char* what;
+    int keyCode;
+    int shift;
+    BoardAction action;
+};
+
+const KeyCase kKeys[] = {
+    {"left", key::Left, 0, BoardAction::Left},
+    {"right", key::Right, 0, BoardAction::Right},
+    {"up", key::Up, 0, BoardAction::Up},
+    {"down", key::Down, 0, BoardAction::Down},
+    {"digit 1", 49, 0, BoardAction::Skull},
+    {"digit 2", 50, 0, BoardAction::Atom},
+    {"digit 3", 51, 0, BoardAction::Mask},
+    {"digit 4", 52, 0, BoardAction::Barrel},
+    {"keypad 1", 97, 0, BoardAction::Skull},
+    {"keypad 2", 98, 0, BoardAction::Atom},
+    {"keypad 3", 99, 0, BoardAction::Mask},
+    {"keypad 4", 100, 0, BoardAction::Barrel},
+    {"H", 72, 0, BoardAction::Hint},
+    {"Delete", 46, 0, BoardAction::Empty},
+    {"Backspace", 8, 0, BoardAction::Empty},
+    {"Return", 13, 0, BoardAction::Bulb},
+    // Not board keys: the other digits, the keys the menus own, and any key held with a modifier.
+    {"digit 0", 48, 0, BoardAction::None},
+    {"digit 5", 53, 0, BoardAction::None},
+    {"keypad 0", 96, 0, BoardAction::None},
+    {"keypad 5", 101, 0, BoardAction::None},
+    {"G", 71, 0, BoardAction::None},
+    {"Escape", key::Escape, 0, BoardAction::None},
+    {"F1", 112, 0, BoardAction::None},
+    {"F6", 117, 0, BoardAction::None},
+    {"Shift+F9", 120, key::ShiftBit, BoardAction::None},
+    {"Ctrl+C", 67, key::CtrlBit, BoardAction::None},
+    {"Ctrl+1", 49, key::CtrlBit, BoardAction::None},
+    {"Shift+H", 72, key::ShiftBit, BoardAction::None},
+    {"Alt+H", 72, key::AltBit, BoardAction::None},
+    {"Alt+Left", key::Left, key::AltBit, BoardAction::None},
+    {"Ctrl+Shift+Delete", 46, key::CtrlBit | key::ShiftBit, BoardAction::None},
+    {"Shift+Return", 13, key::ShiftBit, BoardAction::None},
+};
+
+class BoardKeyTable : public testing::TestWithParam<KeyCase> {};
+
+TEST_P(BoardKeyTable, KeyGivesItsAction) {
+    const KeyCase& c = GetParam();
+    EXPECT_EQ(boardActionOf(c.keyCode, c.shift), c.action);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, BoardKeyTable, testing::ValuesIn(kKeys),
+                         [](const testing::TestParamInfo<KeyCase>& info) {
+                             std::string n;
+                             for (const char* p = info.param.what; *p; ++p)
+                                 n += std::isalnum(static_cast<unsigned char>(*p)) ? *p : '_';
+                             return n;
+                         });
+
+TEST(BoardKeys, DropsTheButtonOfItsMotifOrTheHint) {
+    EXPECT_EQ(droppedButton(BoardAction::Skull), 0);
+    EXPECT_EQ(droppedButton(BoardAction::Atom), 1);
+    EXPECT_EQ(droppedButton(BoardAction::Mask), 2);
+    EXPECT_EQ(droppedButton(BoardAction::Barrel), 3);
+    EXPECT_EQ(droppedButton(BoardAction::Hint), 4);
+    for (auto a : {BoardAction::None, BoardAction::Left, BoardAction::Empty, BoardAction::Bulb})
+        EXPECT_EQ(droppedButton(a), -1);
+}
+
+struct MoveCase {
+    int from;
+    BoardAction arrow;
+    int to;
+    bool moved;
+};
+
+TEST(BoardCursor, MovesOneCellAndStopsAtTheEdges) {
+    const MoveCase cases[] = {
+        {0, BoardAction::Right, 1, true},   {0, BoardAction::Down, 6, true},   {0, BoardAction::Left, 0, false},
+        {0, BoardAction::Up, 0, false},     {5, BoardAction::Right, 5, false}, {5, BoardAction::Down, 11, true},
+        {6, BoardAction::Left, 6, false},   {11, BoardAction::Right, 11, false}, // no wrap to the next row
+        {30, BoardAction::Down, 30, false}, {35, BoardAction::Right, 35, false}, {35, BoardAction::Down, 35, false},
+        {35, BoardAction::Up, 29, true},    {35, BoardAction::Left, 34, true},   {14, BoardAction::Hint, 14, false},
+    };
+    for (const MoveCase& c : cases) {
+        BoardCursor cursor;
+        cursor.cell = c.from;
+        EXPECT_EQ(cursor.move(c.arrow), c.moved) << c.from;
+        EXPECT_EQ(cursor.cell, c.to) << c.from;
+    }
+}
+
+TEST(BoardCursor, WalksTheWholeBoardAndResetsToTheTopLeft) {
+    BoardCursor cursor;
+    for (int i = 0; i < 10; ++i) cursor.move(BoardAction::Down);
+    for (int i = 0; i < 10; ++i) cursor.move(BoardAction::Right);
+    EXPECT_EQ(cursor.cell, 35);
+    EXPECT_EQ(cursor.row(), 5);
+    EXPECT_EQ(cursor.column(), 5);
+    cursor.shown = true;
+    cursor.reset();
+    EXPECT_EQ(cursor.cell, 0);
+    EXPECT_FALSE(cursor.shown);
+}
+
+struct CellCase {
+    int k;
+    int16_t state;
+    int16_t hidden;
+    const char* english;
+    const char* french;
+};
+
+TEST(AccessTexts, CellTellsRowColumnAndWhatItShows) {
+    const CellCase cases[] = {
+        {0, 0, 1, "Row 1, column 1: skull", "Ligne 1, colonne 1 : cr\xc3\xa2ne"},
+        {8, 1, 1, "Row 2, column 3: atom", "Ligne 2, colonne 3 : atome"},
+        {17, 2, 0, "Row 3, column 6: mask", "Ligne 3, colonne 6 : masque"},
+        {30, 3, 3, "Row 6, column 1: barrel", "Ligne 6, colonne 1 : tonneau"},
+        {35, 4, 0, "Row 6, column 6: hint: skull", "Ligne 6, colonne 6 : indice : cr\xc3\xa2ne"},
+        {7, 4, 3, "Row 2, column 2: hint: barrel", "Ligne 2, colonne 2 : indice : tonneau"},
+        {12, 5, 2, "Row 3, column 1: empty", "Ligne 3, colonne 1 : vide"},
+        {12, 5, 5, "Row 3, column 1: empty", "Ligne 3, colonne 1 : vide"},
+        {29, 7, 1, "Row 5, column 6: wrong", "Ligne 5, colonne 6 : faux"},
+        // A hinted cell whose tag holds no motif says no motif.
+        {1, 4, 5, "Row 1, column 2: hint", "Ligne 1, colonne 2 : indice"},
+    };
+    for (const CellCase& c : cases) {
+        EXPECT_EQ(cellText(c.k, c.state, c.hidden, -1), c.english);
+        EXPECT_EQ(cellText(c.k, c.state, c.hidden, 0), c.french);
+    }
+}
+
+TEST(AccessTexts, ScoreSheetBoxesAreNamedByTheirRows) {
+    const struct {
+        SheetRow row;
+        const char* english;
+        const char* french;
+    } rows[] = {{SheetRow::Hints, "Hints", "Indices"}, {SheetRow::Wrong, "Wrong", "Faux"},
+                {SheetRow::Right, "Right", "Correct"}, {SheetRow::Time, "Time", "Temps"}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(sheetBoxName(r.row, false, -1), r.english);
+        EXPECT_EQ(sheetBoxName(r.row, false, 0), r.french);
+        EXPECT_EQ(sheetBoxName(r.row, true, -1), std::string(r.english) + ", points");
+        EXPECT_EQ(sheetBoxName(r.row, true, 0), std::string(r.french) + ", points");
+    }
+    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, -1), "Total");
+    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, 0), "Total");
+}
+
+TEST(AccessTexts, EveryControlHasANameAndADescriptionInBothLanguages) {
+    for (int i = 0; i <= static_cast<int>(Control::Board); ++i) {
+        for (int16_t lang : {int16_t(-1), int16_t(0)}) {
+            const AccessText t = controlText(static_cast<Control>(i), lang);
+            EXPECT_FALSE(t.name.empty()) << i << " " << lang;
+            EXPECT_FALSE(t.description.empty()) << i << " " << lang;
+        }
+    }
+    EXPECT_EQ(controlText(Control::Skull, -1).name, "Skull");
+    EXPECT_EQ(controlText(Control::Barrel, 0).name, "Tonneau");
+    EXPECT_EQ(controlText(Control::Hint, 0).name, "Indice");
+    EXPECT_NE(controlText(Control::Atom, -1).description.find('2'), std::string_view::npos);
+    EXPECT_EQ(counterText(Control::Points, "-20", -1), "Points: -20");
+    EXPECT_EQ(counterText(Control::Time, "00:01:05", 0), "Temps : 00:01:05");
+}
+
+} // namespace

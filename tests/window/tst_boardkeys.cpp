@@ -1,0 +1,489 @@
+// Keyboard play in the main window and what it tells a screen reader: board keys run the same
+// handlers as drops and clicks, the cursor frame, accessible names, descriptions and events.
+#include "WindowTestSupport.h"
+
+#include "board/Art.h"
+#include "board/BoardKeys.h"
+#include "board/FormResultat.h"
+
+#include <QAccessible>
+#include <QtGui/private/qguiapplication_p.h>
+#include <QtGui/qpa/qplatformaccessibility.h>
+#include <QtGui/qpa/qplatformintegration.h>
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
+
+void oneTable(Harness& h) {
+    std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids;
+    for (int i = 0; i < 3; ++i) grids.push_back({grid(kRows), 0});
+    h.writeTable(QStringLiteral("Level1.dat"), grids);
+}
+
+// A key pressed where the main window keeps its focus, or on another of its controls.
+void press(FormStart& m, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* to = nullptr) {
+    QTest::keyClick(to ? to : static_cast<QWidget*>(m.French), key, mods);
+}
+
+int16_t state(Harness& h, int k) { return h.shared.board.PlayerGrid[static_cast<size_t>(k)]; }
+
+QString accName(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); }
+QString accDescription(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description); }
+
+int framedCell(FormStart& m) {
+    int found = -1;
+    for (int k = 0; k < kCells; ++k) {
+        if (!m.Cell[k]->hasCursorFrame()) continue;
+        if (found >= 0) return -2; // more than one
+        found = k;
+    }
+    return found;
+}
+
+// Accessibility events, as a screen reader's bridge would get them.
+struct Recorded {
+    QObject* object;
+    QAccessible::Event type;
+    QString value;
+};
+std::vector<Recorded>* g_events = nullptr;
+
+void record(QAccessibleEvent* e) {
+    if (!g_events) return;
+    QString value;
+    if (e->type() == QAccessible::ValueChanged) value = static_cast<QAccessibleValueChangeEvent*>(e)->value().toString();
+    g_events->push_back({e->object(), e->type(), value});
+}
+
+class EventLog {
+public:
+    // Events go out only while the platform's accessibility is active, as it is when a screen
+    // reader runs.
+    EventLog() : previous_(QAccessible::installUpdateHandler(record)) {
+        g_events = &events;
+        if (QPlatformAccessibility* a = platform()) {
+            wasActive_ = a->isActive();
+            a->setActive(true);
+        }
+    }
+    ~EventLog() {
+        if (QPlatformAccessibility* a = platform()) a->setActive(wasActive_);
+        QAccessible::installUpdateHandler(previous_);
+        g_events = nullptr;
+    }
+    static QPlatformAccessibility* platform() {
+        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
+        return integration ? integration->accessibility() : nullptr;
+    }
+    int count(QObject* o, QAccessible::Event type) const {
+        int n = 0;
+        for (const Recorded& r : events) n += r.object == o && r.type == type;
+        return n;
+    }
+    int count(QAccessible::Event type) const {
+        int n = 0;
+        for (const Recorded& r : events) n += r.type == type;
+        return n;
+    }
+    std::vector<Recorded> events;
+
+private:
+    QAccessible::UpdateHandler previous_;
+    bool wasActive_ = false;
+};
+
+// A cell rendered on its own at a device pixel ratio.
+QImage render(PictureBox* cell, qreal dpr) {
+    QImage img(cell->size() * dpr, QImage::Format_RGB32);
+    img.setDevicePixelRatio(dpr);
+    img.fill(Qt::black);
+    cell->render(&img);
+    return img;
+}
+
+double distance(QRgb a, const QColor& b) {
+    return std::hypot(std::hypot(qRed(a) - b.red(), qGreen(a) - b.green()), qBlue(a) - b.blue());
+}
+
+} // namespace
+
+class BoardKeysTest : public QObject {
+    Q_OBJECT
+private slots:
+    void keysPlayAGameAsTheMouseDoes();
+    void keysWhileNoGameRunsOnlyMoveAndEmpty();
+    void keysWithModifiersAndOtherKeysAreLeftToTheMenus();
+    void keysInTheEditor();
+    void keysReachTheBoardWhateverControlHasTheFocus();
+    void cursorFrameFollowsTheGame();
+    void cursorFrameIsTwoPixelsThatStandOutOnEveryCell();
+    void controlsAreNamedInTheCurrentLanguage();
+    void cellsTellWhatTheyShowAndAnnounceChanges();
+    void scoreSheetBoxesAreNamedByTheirRows();
+};
+
+void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    const Art& art = Art::get();
+    const auto hidden = grid(kRows);
+
+    press(m, Qt::Key_2); // cell 0
+    QCOMPARE(state(h, 0), 1);
+    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{art.overlay(1)});
+    press(m, Qt::Key_Right);
+    press(m, Qt::Key_3, Qt::KeypadModifier); // cell 1, from the keypad
+    QCOMPARE(state(h, 1), 2);
+    // The same as the drop it stands for: a drop of the mask on cell 2 shows the same.
+    m.Cell_DragDrop(2, 2);
+    QVERIFY(m.Cell[1]->content() == m.Cell[2]->content());
+
+    press(m, Qt::Key_Down); // cell 7
+    press(m, Qt::Key_H);
+    QCOMPARE(state(h, 7), kHinted);
+    QCOMPARE(h.shared.game.HintCount, 1);
+    QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
+    QCOMPARE(m.Cell[7]->content().back, QColor(192, 192, 192));
+    QCOMPARE(m.Cell[7]->content().painted, QVector<const Picture*>{art.overlay(hidden[7])});
+    press(m, Qt::Key_1); // refused on a hinted cell
+    press(m, Qt::Key_Delete); // as a click: a hinted cell stays
+    QCOMPARE(state(h, 7), kHinted);
+
+    press(m, Qt::Key_Left); // cell 6
+    press(m, Qt::Key_4);
+    QCOMPARE(state(h, 6), 3);
+    press(m, Qt::Key_Backspace);
+    QCOMPARE(state(h, 6), kEmpty);
+    press(m, Qt::Key_Up); // cell 0
+    press(m, Qt::Key_Delete);
+    QCOMPARE(state(h, 0), kEmpty);
+    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{});
+
+    press(m, Qt::Key_Enter, Qt::KeypadModifier); // the bulb
+    FormResultat* sheet = m.formResultat.get();
+    QVERIFY(sheet);
+    QVERIFY(!m.isEnabled());
+    QVERIFY(!m.clockOn());
+    QCOMPARE(sheet->TextHint->text(), QStringLiteral("1"));
+    QCOMPARE(sheet->TextJuste->text(), QStringLiteral("1")); // cell 2; cell 1 holds a mask on an atom
+    QCOMPARE(sheet->TextErreur->text(), QStringLiteral("34"));
+    QCOMPARE(m.boardKeys->cursor().shown, false);
+    // A disabled main window takes no board key.
+    const int cell = m.boardKeys->cursor().cell;
+    QVERIFY(m.boardKeys->keyDown(39, 0));
+    QCOMPARE(m.boardKeys->cursor().cell, cell);
+    sheet->close();
+    QVERIFY(m.isEnabled());
+    // The score sheet has closed; keys still walk the board, and a key on a cross empties it as a click.
+    QCOMPARE(state(h, 0), kWrong);
+    press(m, Qt::Key_Delete);
+    QCOMPARE(state(h, 0), kEmpty);
+    press(m, Qt::Key_Return); // the bulb is out of use after the game
+    QVERIFY(!m.formResultat.loaded());
+}
+
+void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    const Board before = h.shared.board;
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_H, Qt::Key_Return, Qt::Key_Enter})
+        press(m, k);
+    QVERIFY(h.shared.board.PlayerGrid == before.PlayerGrid);
+    QCOMPARE(h.shared.game.HintCount, 0);
+    QVERIFY(!m.formResultat.loaded());
+    QCOMPARE(framedCell(m), -1);
+    press(m, Qt::Key_Right);
+    QCOMPARE(m.boardKeys->cursor().cell, 1);
+    QCOMPARE(framedCell(m), 1);
+}
+
+void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    press(m, Qt::Key_F1); // the level command's own key still starts a game
+    QCOMPARE(h.messages.texts.size(), 1);
+    QVERIFY(m.clockOn());
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers mods;
+    } keys[] = {{Qt::Key_2, Qt::ShiftModifier},   {Qt::Key_1, Qt::ControlModifier},
+                {Qt::Key_H, Qt::AltModifier},     {Qt::Key_H, Qt::ShiftModifier},
+                {Qt::Key_5, Qt::NoModifier},      {Qt::Key_5, Qt::KeypadModifier},
+                {Qt::Key_Right, Qt::AltModifier}, {Qt::Key_Down, Qt::ShiftModifier},
+                {Qt::Key_Return, Qt::ShiftModifier}};
+    for (const auto& k : keys) press(m, k.key, k.mods);
+    for (int c = 0; c < kCells; ++c) QCOMPARE(state(h, c), kEmpty);
+    QCOMPARE(m.boardKeys->cursor().cell, 0);
+    QCOMPARE(h.shared.game.HintCount, 0);
+    QVERIFY(!m.formResultat.loaded());
+    // Escape still hides the tiles.
+    m.MnuPaternItem_Click();
+    press(m, Qt::Key_Escape);
+    QVERIFY(!m.ComMotif[0]->isVisible());
+}
+
+void BoardKeysTest::keysInTheEditor() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    press(m, Qt::Key_Down);
+    QCOMPARE(m.boardKeys->cursor().cell, 6);
+    m.MnuCreateItem_Click(); // the cursor starts again at the top left
+    QCOMPARE(m.boardKeys->cursor().cell, 0);
+    QCOMPARE(framedCell(m), -1);
+    press(m, Qt::Key_3);
+    QCOMPARE(state(h, 0), 2);
+    press(m, Qt::Key_Right);
+    press(m, Qt::Key_H); // the hint is out of use in the editor
+    press(m, Qt::Key_Return); // and so is the bulb
+    QCOMPARE(state(h, 1), kEmpty);
+    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
+    QVERIFY(!m.formResultat.loaded());
+    press(m, Qt::Key_1);
+    QCOMPARE(state(h, 1), 0);
+    m.MnuStopItem_Click();
+    QCOMPARE(framedCell(m), -1);
+    press(m, Qt::Key_2); // the motif frame is disabled again
+    QCOMPARE(state(h, 1), kEmpty);
+}
+
+void BoardKeysTest::keysReachTheBoardWhateverControlHasTheFocus() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    m.MnuLevelItem[0]->trigger();
+    m.Motif[1]->setFocus(); // a button would take the arrows to walk the focus
+    press(m, Qt::Key_Right, Qt::NoModifier, m.Motif[1]);
+    QCOMPARE(m.boardKeys->cursor().cell, 1);
+    press(m, Qt::Key_Down, Qt::NoModifier, m.Cell[20]);
+    press(m, Qt::Key_2, Qt::NoModifier, m.PointS);
+    QCOMPARE(state(h, 7), 1);
+    // The drop parks the focus on the French flag, as a drop with the mouse does.
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
+}
+
+void BoardKeysTest::cursorFrameFollowsTheGame() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    // A game played with the mouse shows no frame.
+    m.Cell_DragDrop(3, 1);
+    m.Cell_DragDrop(4, kHintPicture);
+    m.Cell_Click(3);
+    QCOMPARE(framedCell(m), -1);
+    press(m, Qt::Key_Down);
+    QCOMPARE(framedCell(m), 6);
+    press(m, Qt::Key_Right);
+    QCOMPARE(framedCell(m), 7);
+    m.RedrawBoard(); // a full redraw keeps it
+    QCOMPARE(framedCell(m), 7);
+    m.MnuLevelItem[0]->trigger(); // a new game: top left, not drawn until a key
+    QCOMPARE(framedCell(m), -1);
+    QCOMPARE(m.boardKeys->cursor().cell, 0);
+    press(m, Qt::Key_1);
+    QCOMPARE(framedCell(m), 0);
+    press(m, Qt::Key_Return); // the bulb: the game ends
+    QVERIFY(m.formResultat.loaded());
+    QCOMPARE(framedCell(m), -1);
+    m.formResultat.get()->close();
+    QCOMPARE(framedCell(m), -1);
+}
+
+void BoardKeysTest::cursorFrameIsTwoPixelsThatStandOutOnEveryCell() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    PictureBox* cell = m.Cell[14];
+    const Art& art = Art::get();
+    // Every tile and no tile, each motif, the hint's grey and the cross.
+    std::vector<PictureContent> looks;
+    for (int t = -1; t < kTiles; ++t) {
+        looks.push_back({art.tilePicture(t), QColor(96, 96, 96), {}});
+        for (int p = 0; p <= kCrossPicture; ++p) looks.push_back({art.tilePicture(t), QColor(96, 96, 96), {art.overlay(p)}});
+    }
+    for (int p = 0; p < 4; ++p) looks.push_back({nullptr, QColor(192, 192, 192), {art.overlay(p)}});
+    for (qreal dpr : {1.0, 2.0}) {
+        const int band = qRound(kCursorFrameWidth * dpr);
+        for (const PictureContent& look : looks) {
+            cell->setContent(look);
+            cell->setCursorFrame(false);
+            const QImage plain = render(cell, dpr);
+            cell->setCursorFrame(true);
+            const QImage framed = render(cell, dpr);
+            // The part of the cell its neighbours do not overlap: one pixel less each way.
+            const int inner = qRound((cell->width() - 1) * dpr);
+            double nearest = 1e9;
+            for (int y = 0; y < framed.height(); ++y) {
+                for (int x = 0; x < framed.width(); ++x) {
+                    const bool inBand = x < inner && y < inner &&
+                                        (x < band || y < band || x >= inner - band || y >= inner - band);
+                    if (inBand) {
+                        QCOMPARE(QColor(framed.pixel(x, y)), kCursorFrame);
+                    } else {
+                        QCOMPARE(framed.pixel(x, y), plain.pixel(x, y));
+                    }
+                    nearest = std::min(nearest, distance(plain.pixel(x, y), kCursorFrame));
+                }
+            }
+            QVERIFY2(nearest > 150, qPrintable(QString::number(nearest)));
+        }
+    }
+}
+
+void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
+    Harness h;
+    h.start();
+    FormStart& m = *h.main;
+    const struct {
+        QWidget* w;
+        const char* english;
+        const char* french;
+    } controls[] = {{m.Motif[0], "Skull", "Cr\u00e2ne"},   {m.Motif[1], "Atom", "Atome"},
+                    {m.Motif[2], "Mask", "Masque"},       {m.Motif[3], "Barrel", "Tonneau"},
+                    {m.Motif[4], "Hint", "Indice"},       {m.Solution, "Bulb", "Ampoule"},
+                    {m.French, "French", "Fran\u00e7ais"}, {m.English, "English", "Anglais"},
+                    {m.PointS, "Points: 000", "Points : 000"}, {m.Temps, "Time: 00:00:00", "Temps : 00:00:00"},
+                    {m.Frame2, "Board", "Grille"}};
+    QStringList englishDescriptions;
+    for (const auto& c : controls) {
+        QCOMPARE(accName(c.w), QString::fromUtf8(c.english));
+        QVERIFY(!accDescription(c.w).isEmpty());
+        englishDescriptions << accDescription(c.w);
+    }
+    // Each motif's description names its key, the hint's H and the bulb's Return.
+    for (int i = 0; i < 4; ++i) QVERIFY(accDescription(m.Motif[i]).contains(QString::number(i + 1)));
+    QVERIFY(accDescription(m.Motif[4]).contains(QLatin1String("H")));
+    QVERIFY(accDescription(m.Solution).contains(QLatin1String("Return")));
+    m.French_Click();
+    int i = 0;
+    for (const auto& c : controls) {
+        QCOMPARE(accName(c.w), QString::fromUtf8(c.french));
+        QVERIFY(accDescription(c.w) != englishDescriptions[i++]);
+    }
+    m.English_Click();
+    QCOMPARE(accName(m.Motif[0]), QStringLiteral("Skull"));
+    // The board's tooltip names the keys, in English as every tooltip of the window.
+    for (const char* word : {"arrows", "1 2 3 4", "H", "Delete", "Return"})
+        QVERIFY2(m.Frame2->toolTip().contains(QLatin1String(word)), word);
+}
+
+void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
+    Harness h;
+    oneTable(h);
+    h.start();
+    FormStart& m = *h.main;
+    m.MnuLevelItem[0]->trigger();
+    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: empty"));
+    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: empty"));
+    EventLog log;
+    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
+    press(m, Qt::Key_2);
+    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: atom"));
+    QCOMPARE(log.count(m.Cell[0], QAccessible::ValueChanged), 1);
+    QCOMPARE(log.events.back().value, QStringLiteral("Row 1, column 1: atom"));
+    QCOMPARE(log.count(QAccessible::ValueChanged), 1); // no other cell spoke
+
+    // Moving the cursor moves the accessible focus; a move against the edge says nothing.
+    press(m, Qt::Key_Down);
+    press(m, Qt::Key_Right);
+    QCOMPARE(log.count(m.Cell[6], QAccessible::Focus), 1);
+    QCOMPARE(log.count(m.Cell[7], QAccessible::Focus), 1);
+    for (int i = 0; i < 6; ++i) press(m, Qt::Key_Right);
+    QCOMPARE(log.count(m.Cell[11], QAccessible::Focus), 1);
+    for (int k = 0; k < kCells; ++k) {
+        const QAccessible::State s = QAccessible::queryAccessibleInterface(m.Cell[k])->state();
+        QVERIFY(s.focusable);
+        QCOMPARE(bool(s.focused), k == 11);
+    }
+    int cellFocus = 0;
+    for (PictureBox* c : m.Cell) cellFocus += log.count(c, QAccessible::Focus);
+    QCOMPARE(cellFocus, 6);
+
+    // A change made with the mouse is announced too.
+    m.Cell_DragDrop(8, kHintPicture);
+    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: hint: skull"));
+    QCOMPARE(log.count(m.Cell[8], QAccessible::ValueChanged), 1);
+    QCOMPARE(accName(m.PointS), QStringLiteral("Points: -20"));
+    m.Timer1_Timer();
+    QCOMPARE(accName(m.Temps), QStringLiteral("Time: 00:00:01"));
+
+    // A language switch renames the cells without announcing a change.
+    const int before = log.count(QAccessible::ValueChanged);
+    m.French_Click();
+    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : atome"));
+    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Ligne 2, colonne 3 : indice : cr\u00e2ne"));
+    QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : vide"));
+    QCOMPARE(log.count(QAccessible::ValueChanged), before);
+
+    // After the score sheet, the wrong cells say so; no cell has the focus once the game is over.
+    m.Solution_Click();
+    QVERIFY(!QAccessible::queryAccessibleInterface(m.Cell[11])->state().focused);
+    m.formResultat.get()->close();
+    QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : faux"));
+    QCOMPARE(log.count(m.Cell[35], QAccessible::ValueChanged), 1);
+    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : faux")); // hidden skull, atom placed
+}
+
+void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
+    for (bool french : {false, true}) {
+        Harness h;
+        oneTable(h);
+        h.start();
+        FormStart& m = *h.main;
+        if (french) m.French_Click();
+        m.MnuLevelItem[0]->trigger();
+        m.Solution_Click();
+        FormResultat* s = m.formResultat.get();
+        QVERIFY(s);
+        const struct {
+            QLineEdit* box;
+            const char* english;
+            const char* french;
+        } boxes[] = {{s->TextHint, "Hints", "Indices"},
+                     {s->TotHint, "Hints, points", "Indices, points"},
+                     {s->TextErreur, "Wrong", "Faux"},
+                     {s->TotFaux, "Wrong, points", "Faux, points"},
+                     {s->TextJuste, "Right", "Correct"},
+                     {s->TotJuste, "Right, points", "Correct, points"},
+                     {s->TextPenality, "Time", "Temps"},
+                     {s->TotPenality, "Time, points", "Temps, points"},
+                     {s->FinalTotal, "Total", "Total"}};
+        for (const auto& b : boxes) QCOMPARE(accName(b.box), QString::fromUtf8(french ? b.french : b.english));
+        // The box still tells its number.
+        QCOMPARE(QAccessible::queryAccessibleInterface(s->TextErreur)->text(QAccessible::Value), QStringLiteral("36"));
+        s->close();
+    }
+}
+
+QTEST_MAIN(BoardKeysTest)
+#include "tst_boardkeys.moc"
