@@ -17,29 +17,8 @@ for f in "$watch" "$game"; do
 done
 for t in Xvfb xdpyinfo xdotool; do command -v $t >/dev/null || { echo "missing $t" >&2; exit 2; }; done
 
-work=$(mktemp -d /tmp/vornix-bench.XXXXXX)
-xvfb="" pid=""
-cleanup() {
-  if [ -n "$pid" ]; then kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; fi
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-d=97
-while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
-Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-  DISPLAY=:$d xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
-export DISPLAY=:$d
-unset WAYLAND_DISPLAY SESSION_MANAGER
-export XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-mkdir "$work/game"
-cp "$here"/../data/Level?.dat "$here"/../data/sound3.wav "$work/game/"
+# A private X server and a seeded game folder.
+source "$here/xvfb.sh"
 
 sync # freshly built binaries: their pages would count as dirty until written back
 echo "# $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"

@@ -16,31 +16,8 @@ for f in "$watch" "$floor" "$game"; do
 done
 for t in Xvfb xdpyinfo; do command -v $t >/dev/null || { echo "missing $t" >&2; exit 2; }; done
 
-work=$(mktemp -d /tmp/vornix-bench.XXXXXX)
-xvfb=""
-cleanup() {
-  if [ -n "$xvfb" ]; then kill "$xvfb" 2>/dev/null || true; wait "$xvfb" 2>/dev/null || true; fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-# A private X server on the first free display from :97.
-d=97
-while [ -e /tmp/.X$d-lock ] || [ -e /tmp/.X11-unix/X$d ]; do d=$((d + 1)); done
-Xvfb :$d -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do
-  DISPLAY=:$d xdpyinfo >/dev/null 2>&1 && break
-  sleep 0.05
-done
-export DISPLAY=:$d
-unset WAYLAND_DISPLAY SESSION_MANAGER
-export XDG_RUNTIME_DIR=$work/xdg QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-
-# The game starts in a folder of its own, seeded as the launcher seeds the player's.
-mkdir "$work/game"
-cp "$here"/../data/Level?.dat "$here"/../data/sound3.wav "$work/game/"
+# A private X server and a seeded game folder.
+source "$here/xvfb.sh"
 
 run() { # label title program -> appends one key=value line to $work/label
   local out
