@@ -123,7 +123,9 @@ TEST(ConfigRecordSave, TheDoubledSeparatorGivesWayAtTheFieldsEnd) {
         EXPECT_EQ(r.dataPath.size(), c.field) << c.directory;
         EXPECT_EQ(fitDataPath(r.dataPath), c.fit) << c.directory;
         // What the next start reads back names the same directory.
-        if (c.fit == PathFit::Fits) EXPECT_EQ(r.dataPath.substr(0, dir.size() + 1), dir + "/") << c.directory;
+        if (c.fit == PathFit::Fits) {
+            EXPECT_EQ(r.dataPath.substr(0, dir.size() + 1), dir + "/") << c.directory;
+        }
     }
 }
 

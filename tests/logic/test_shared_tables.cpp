@@ -139,7 +139,9 @@ TEST(SharedTopTen, BothCopiesEntriesAreStored) {
         const std::vector<std::string> lines = linesOf(dir.read("Pts2.Dat"));
         ASSERT_EQ(lines.size(), 10u);
         for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(lines[i], c.after[i]) << "rank " << i + 1;
-        if (c.secondOutcome == SaveOutcome::NoLongerEnters) EXPECT_EQ(lines[9], "00150   First");
+        if (c.secondOutcome == SaveOutcome::NoLongerEnters) {
+            EXPECT_EQ(lines[9], "00150   First");
+        }
     }
 }
 
