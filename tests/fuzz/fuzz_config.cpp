@@ -90,12 +90,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     putRecord(expectFile, 1, std::vector<uint8_t>(out.begin(), out.end()));
     FUZZ_CHECK(readWhole(file) == expectFile);
 
-    // The next start-up finds the same directory (with its doubled separator), tile and language.
+    // The next start-up finds the same directory, tile and language. The directory keeps its
+    // doubled separator, unless the second one would overflow the field: a directory that already
+    // ends in a separator and fills the field is stored as it is.
+    const std::string expectPath =
+        to1252(dataPath + "/").size() > kConfigPathWidth ? dataPath : dataPath + "/";
     ConfigBytes next{};
     FUZZ_CHECK(readConfigFile(file, next));
     const ConfigRecord reread = ConfigRecord::decode(next.data());
     FUZZ_CHECK(reread.valid());
-    FUZZ_CHECK(trim(reread.dataPath) == dataPath + "/");
+    FUZZ_CHECK(trim(reread.dataPath) == expectPath);
     FUZZ_CHECK(reread.language == language);
     FUZZ_CHECK(std::to_string(reread.tile) == board.usePatTag);
     return 0;
