@@ -1,7 +1,7 @@
 // The score sheet window and the marks it leaves on the board when it closes.
 #include "board/FormResultat.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"

@@ -1,8 +1,8 @@
 // The main window: its controls and menus, start-up, the board's clicks and tiles, and exit.
 #include "board/FormStart.h"
 
-#include "board/Art.h"
-#include "board/Backdrop.h"
+#include "platform/Art.h"
+#include "platform/Backdrop.h"
 #include "board/BoardKeys.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"

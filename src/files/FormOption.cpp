@@ -1,8 +1,8 @@
 // The Options window: drive list, directory list, the chosen data directory, Save and Exit.
 #include "files/FormOption.h"
 
-#include "board/Art.h"
-#include "board/Backdrop.h"
+#include "platform/Art.h"
+#include "platform/Backdrop.h"
 #include "board/FormStart.h"
 #include "files/ConfigRecord.h"
 #include "platform/Controls.h"

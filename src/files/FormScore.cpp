@@ -1,7 +1,7 @@
 // The top-ten list window: a title over a list of the ten entries of one level.
 #include "files/FormScore.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

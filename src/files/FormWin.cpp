@@ -1,7 +1,7 @@
 // The name entry window and its Save.
 #include "files/FormWin.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

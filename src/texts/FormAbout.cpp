@@ -1,7 +1,7 @@
 // The intro window: opened disabled at start-up and from Help > About, closed by its own timer.
 #include "texts/FormAbout.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

@@ -1,7 +1,7 @@
 // The help window and its mail link.
 #include "texts/FormHelp.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"

@@ -2,7 +2,7 @@
 // handlers as drops and clicks, the cursor frame, accessible names, descriptions and events.
 #include "WindowTestSupport.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/BoardKeys.h"
 #include "board/FormResultat.h"
 

@@ -2,7 +2,7 @@
 // message, saves outside the editor, and a table that cannot be written.
 #include "WindowTestSupport.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormResultat.h"
 
 #include <QAction>

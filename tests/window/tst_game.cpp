@@ -2,7 +2,7 @@
 // the score sheet and the marks it leaves.
 #include "WindowTestSupport.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "board/FormResultat.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // its close, and later openings from Help > About.
 #include "WindowTestSupport.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "files/ConfigRecord.h"
 #include "platform/IntroPace.h"
 #include "platform/Twips.h"

@@ -1,7 +1,7 @@
 // The main window: menus, places, the board's clicks and drops, tiles, Escape, exit.
 #include "WindowTestSupport.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 
 #include <QAction>
 #include <QFrame>

@@ -1,7 +1,7 @@
 // The configuration at start-up and the Options window: choosing the data directory and saving.
 #include "WindowTestSupport.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 #include "files/ConfigRecord.h"
 #include "files/FormOption.h"
 #include "platform/Numbers.h"

@@ -1,7 +1,7 @@
 // The clouds behind the main window's controls.
-#include "board/Backdrop.h"
+#include "platform/Backdrop.h"
 
-#include "board/Art.h"
+#include "platform/Art.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 // Loads the game's pictures from the resource file.
-#include "board/Art.h"
+#include "platform/Art.h"
 
 #include "board/Board.h"
 
