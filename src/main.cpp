@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
 
     vx::FormStart main(play, services);
     QObject::connect(&copy, &vx::OneCopy::raiseRequested, &main, [&main] { vx::bringForward(&main); });
-    copy.listen();
     main.Form_Load();
+    // Later starts are answered from here on (until then they wait a moment and try again).
+    copy.listen();
     return app.exec();
 }

@@ -1,13 +1,12 @@
 // The folder lock (flock on the start folder itself, released by the kernel when the process
-// ends, however it ends) and the local socket through which a later start asks for the window.
+// ends, however it ends) and the Unix socket through which a later start asks for the window.
 #include "platform/OneCopy.h"
 
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QSocketNotifier>
 #include <QWidget>
 
 #include <cerrno>
@@ -16,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <thread>
 #include <unistd.h>
@@ -32,14 +32,21 @@ QString runtimeDir() {
     return QDir::tempPath();
 }
 
-// One connect and one write on the folder's socket, without any Qt machinery: the second start
-// has no application object and should cost next to nothing.
-bool sendRaise(const QString& path) {
+// The socket's address; false when the path does not fit one.
+bool socketAddress(const QString& path, sockaddr_un& addr) {
     const QByteArray p = QFile::encodeName(path);
-    sockaddr_un addr{};
+    addr = sockaddr_un{};
     addr.sun_family = AF_UNIX;
     if (static_cast<size_t>(p.size()) >= sizeof addr.sun_path) return false;
     std::memcpy(addr.sun_path, p.constData(), static_cast<size_t>(p.size()));
+    return true;
+}
+
+// One connect and one write on the folder's socket, without any Qt machinery: the second start
+// has no application object and should cost next to nothing.
+bool sendRaise(const QString& path) {
+    sockaddr_un addr;
+    if (!socketAddress(path, addr)) return false;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return false;
     bool ok = ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0;
@@ -50,6 +57,8 @@ bool sendRaise(const QString& path) {
     ::close(fd);
     return ok;
 }
+
+bool wouldBlock() { return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR; }
 
 } // namespace
 
@@ -78,25 +87,64 @@ OneCopy::OneCopy(const QString& folder) : socketPath_(socketPath(folder)) {
 }
 
 OneCopy::~OneCopy() {
-    if (server_) server_->close();
+    // The listening socket and any later start still connected.
+    for (QSocketNotifier* n : findChildren<QSocketNotifier*>()) {
+        n->setEnabled(false);
+        ::close(static_cast<int>(n->socket()));
+    }
+    if (serverFd_ >= 0) ::unlink(QFile::encodeName(socketPath_).constData());
     if (folderFd_ >= 0) ::close(folderFd_);
 }
 
 void OneCopy::listen() {
-    if (claim_ != Claim::First || server_) return;
-    server_ = new QLocalServer(this);
-    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    if (claim_ != Claim::First || serverFd_ >= 0) return;
+    sockaddr_un addr;
+    if (!socketAddress(socketPath_, addr)) return;
     // A socket left by a copy that crashed: the folder lock says no copy runs now.
-    QLocalServer::removeServer(socketPath_);
-    if (!server_->listen(socketPath_)) return;
-    connect(server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* peer = server_->nextPendingConnection()) {
-            connect(peer, &QLocalSocket::disconnected, peer, &QObject::deleteLater);
-            connect(peer, &QLocalSocket::readyRead, this, [this, peer] {
-                if (peer->readAll().contains('\n')) emit raiseRequested();
-            });
+    ::unlink(addr.sun_path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) != 0) {
+        ::close(fd);
+        return;
+    }
+    // Only this user's later starts may knock.
+    if (::chmod(addr.sun_path, S_IRWXU) != 0 || ::listen(fd, 8) != 0) {
+        ::close(fd);
+        ::unlink(addr.sun_path);
+        return;
+    }
+    serverFd_ = fd;
+    server_ = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(server_, &QSocketNotifier::activated, this, [this] { acceptPeers(); });
+}
+
+void OneCopy::acceptPeers() {
+    for (;;) {
+        const int peer = ::accept4(serverFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (peer < 0) {
+            // Out of descriptors or the like: the pending start would wake the loop for ever, so
+            // this copy stops answering (later starts then give up after their short wait).
+            if (!wouldBlock() && errno != ECONNABORTED) server_->setEnabled(false);
+            return;
         }
-    });
+        // A later start writes one line and hangs up.
+        auto* reader = new QSocketNotifier(peer, QSocketNotifier::Read, this);
+        connect(reader, &QSocketNotifier::activated, this, [this, reader, peer] {
+            char buf[64];
+            bool line = false;
+            ssize_t n;
+            while ((n = ::read(peer, buf, sizeof buf)) > 0)
+                if (std::memchr(buf, '\n', static_cast<size_t>(n))) line = true;
+            if (n == 0 || !wouldBlock()) {
+                reader->setEnabled(false);
+                ::close(peer);
+                reader->setParent(nullptr); // no longer closed with the others
+                reader->deleteLater();
+            }
+            if (line) emit raiseRequested();
+        });
+    }
 }
 
 bool OneCopy::askToRaise(int timeoutMs) const {

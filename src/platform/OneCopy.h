@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QString>
 
-class QLocalServer;
+class QSocketNotifier;
 class QWidget;
 
 namespace vx {
@@ -25,7 +25,8 @@ public:
 
     Claim claim() const { return claim_; }
 
-    // First copy, once the application exists: listens for later starts.
+    // First copy, once the application exists: listens for later starts. A plain Unix socket
+    // watched by the event loop, so the game links no network library.
     void listen();
     // Other copy: asks the running copy to raise its main window; false when it could not be
     // reached within the time allowed (it may be starting or ending).
@@ -42,7 +43,9 @@ private:
     Claim claim_ = Claim::Unguarded;
     int folderFd_ = -1;
     QString socketPath_;
-    QLocalServer* server_ = nullptr;
+    int serverFd_ = -1;
+    QSocketNotifier* server_ = nullptr;
+    void acceptPeers();
 };
 
 // Brings the game's windows to the front: the main window raised and given the keyboard, and

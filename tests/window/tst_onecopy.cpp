@@ -7,7 +7,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
 #include <memory>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 using namespace vx;
 
@@ -18,6 +24,8 @@ private slots:
     void aLaterStartReachesTheRunningCopy();
     void aCopyStillStartingIsWaitedForOnlyBriefly();
     void aSocketLeftByACrashedCopyDoesNotStopTheNext();
+    void theSocketIsTheUsersAloneAndGoesWithTheCopy();
+    void aSilentCallerDoesNotStopTheNextStart();
 };
 
 void TestOneCopy::aFolderIsHeldByItsFirstStartUnderAnyName() {
@@ -91,6 +99,43 @@ void TestOneCopy::aSocketLeftByACrashedCopyDoesNotStopTheNext() {
     QSignalSpy raised(&running, &OneCopy::raiseRequested);
     QVERIFY(OneCopy(dir.path()).askToRaise());
     QVERIFY(raised.wait(2000));
+}
+
+void TestOneCopy::theSocketIsTheUsersAloneAndGoesWithTheCopy() {
+    QTemporaryDir dir;
+    const QByteArray socket = QFile::encodeName(OneCopy::socketPath(dir.path()));
+    {
+        OneCopy running(dir.path());
+        running.listen();
+        struct stat st{};
+        QCOMPARE(::stat(socket.constData(), &st), 0);
+        QVERIFY(S_ISSOCK(st.st_mode));
+        QCOMPARE(st.st_mode & 0777, static_cast<mode_t>(S_IRWXU));
+    }
+    QVERIFY(!QFile::exists(QFile::decodeName(socket)));
+}
+
+void TestOneCopy::aSilentCallerDoesNotStopTheNextStart() {
+    QTemporaryDir dir;
+    OneCopy running(dir.path());
+    running.listen();
+    QSignalSpy raised(&running, &OneCopy::raiseRequested);
+
+    // Something connects and neither writes nor hangs up.
+    const QByteArray path = QFile::encodeName(OneCopy::socketPath(dir.path()));
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::memcpy(addr.sun_path, path.constData(), static_cast<size_t>(path.size()));
+    const int silent = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    QVERIFY(silent >= 0);
+    QCOMPARE(::connect(silent, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    QTest::qWait(50);
+    QCOMPARE(raised.count(), 0);
+
+    QVERIFY(OneCopy(dir.path()).askToRaise());
+    QVERIFY(raised.wait(2000));
+    QCOMPARE(raised.count(), 1);
+    ::close(silent);
 }
 
 QTEST_MAIN(TestOneCopy)
