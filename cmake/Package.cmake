@@ -23,8 +23,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vornix.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The sound library is opened by name when the first sound plays, so shlibdeps cannot see it.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, fonts-gamaliel, fonts-liberation2")
+# The sound library is opened by name when the first sound plays, and Qt's SVG image plugin when a
+# scaled screen needs an icon at a size not baked in, so shlibdeps sees neither.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libqt6svg6, fonts-gamaliel, fonts-liberation2")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Only the binary package: the source tree is shared with git.

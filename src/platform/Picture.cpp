@@ -1,11 +1,12 @@
-// Pictures: SVGs rendered per device pixel ratio and cached; textures scaled smoothly on HiDPI,
-// decoded from the resources only when first drawn.
+// Pictures: SVGs rendered per device pixel ratio and cached; textures scaled smoothly on HiDPI.
+// What the windows draw at the usual ratio was baked into the program when it was built; the
+// rest is made from the resources when first drawn.
 #include "platform/Picture.h"
 
-#include <QFile>
+#include "platform/Baked.h"
+
 #include <QImageReader>
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <cmath>
 
@@ -13,11 +14,14 @@ namespace vx {
 
 struct Picture::Data {
     QSize logical;
-    std::unique_ptr<QSvgRenderer> svg;
-    QString texturePath; // empty for an SVG
+    QString path;
+    bool svg = false;
+    std::map<int, QImage> baked; // an SVG: its baked renderings, keyed by dpr * 100
+    QImage bakedTexture;         // a texture: its baked pixels
     mutable QImage decoded;
+    // A texture's whole picture: its baked pixels, or decoded from the file and kept.
     const QImage& texture() const {
-        if (decoded.isNull()) decoded = QImage(texturePath);
+        if (decoded.isNull()) decoded = bakedTexture.isNull() ? QImage(path) : bakedTexture;
         return decoded;
     }
     mutable std::map<int, QPixmap> cache; // keyed by dpr * 100
@@ -28,15 +32,29 @@ namespace {
 
 int dprKey(qreal dpr) { return static_cast<int>(std::lround(dpr * 100)); }
 
-// The top-left part of a texture, `size` logical pixels, decoded for the occasion: the whole
-// picture is not kept.
+QSize scaled(QSize logical, qreal dpr) {
+    return {static_cast<int>(std::lround(logical.width() * dpr)), static_cast<int>(std::lround(logical.height() * dpr))};
+}
+
+// An SVG at a size nothing baked: through Qt's SVG image plugin, which is loaded only then and
+// draws what the baker draws (antialiased, over transparency, premultiplied).
+QImage renderSvg(const QString& path, QSize pixels) {
+    QImageReader reader(path, "svg");
+    reader.setScaledSize(pixels);
+    QImage img = reader.read();
+    if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
+        img.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return img;
+}
+
+// The top-left part of a texture, `size` logical pixels. A texture that was not baked is decoded
+// for the occasion: the whole picture is not kept.
 QPixmap texturePart(const Picture::Data& d, QSize size, qreal dpr) {
-    const QImage whole(d.texturePath);
+    const QImage whole = d.bakedTexture.isNull() ? QImage(d.path) : d.bakedTexture;
     const QImage source = std::abs(dpr - 1.0) < 0.01
                               ? whole
-                              : whole.scaled(std::lround(d.logical.width() * dpr), std::lround(d.logical.height() * dpr),
-                                             Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    QPixmap part = QPixmap::fromImage(source.copy(0, 0, std::lround(size.width() * dpr), std::lround(size.height() * dpr)));
+                              : whole.scaled(scaled(d.logical, dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap part = QPixmap::fromImage(source.copy(QRect(QPoint(0, 0), scaled(size, dpr))));
     part.setDevicePixelRatio(dpr);
     return part;
 }
@@ -45,28 +63,47 @@ QPixmap texturePart(const Picture::Data& d, QSize size, qreal dpr) {
 
 Picture Picture::fromSvg(const QString& path, QSize logical) {
     auto d = std::make_shared<Data>();
-    d->svg = std::make_unique<QSvgRenderer>(path);
-    if (!d->svg->isValid()) return {};
+    d->svg = true;
+    d->path = path;
     d->logical = logical;
+    for (const BakedPicture& b : bakedPictures()) {
+        if (b.logical > 0 && b.logical == logical.width() && b.logical == logical.height() &&
+            path == QLatin1String(b.key))
+            d->baked.emplace(b.scale100, b.image());
+    }
+    if (d->baked.empty() && !QImageReader(path, "svg").canRead()) return {};
     Picture p;
     p.d_ = std::move(d);
     return p;
 }
 
 Picture Picture::fromImage(const QString& path) {
-    // Only the header is read here: the pixels wait until the picture is drawn.
-    QImageReader reader(path);
-    const QSize size = reader.size();
-    if (!reader.canRead() || size.isEmpty()) return {};
     auto d = std::make_shared<Data>();
-    d->logical = size;
-    d->texturePath = path;
+    d->path = path;
+    for (const BakedPicture& b : bakedPictures()) {
+        if (b.logical == 0 && path == QLatin1String(b.key)) {
+            d->bakedTexture = b.image();
+            d->logical = d->bakedTexture.size();
+            break;
+        }
+    }
+    if (d->bakedTexture.isNull()) {
+        // Only the header is read here: the pixels wait until the picture is drawn.
+        QImageReader reader(path);
+        d->logical = reader.size();
+        if (!reader.canRead() || d->logical.isEmpty()) return {};
+    }
     Picture p;
     p.d_ = std::move(d);
     return p;
 }
 
 QSize Picture::size() const { return d_ ? d_->logical : QSize(); }
+
+bool Picture::isBaked(qreal dpr) const {
+    if (!d_) return false;
+    return d_->svg ? d_->baked.count(dprKey(dpr)) > 0 : !d_->bakedTexture.isNull();
+}
 
 QPixmap Picture::pixmap(qreal dpr) const {
     if (!d_) return {};
@@ -75,26 +112,18 @@ QPixmap Picture::pixmap(qreal dpr) const {
     if (it != d_->cache.end()) return it->second;
     QPixmap pm;
     if (d_->svg) {
-        QImage img(QSize(std::lround(d_->logical.width() * dpr), std::lround(d_->logical.height() * dpr)),
-                   QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHint(QPainter::Antialiasing);
-        d_->svg->render(&p, QRectF(QPointF(0, 0), QSizeF(img.size())));
-        p.end();
-        pm = QPixmap::fromImage(std::move(img)); // converted in place, not copied
+        const auto baked = d_->baked.find(key);
+        pm = QPixmap::fromImage(baked != d_->baked.end() ? baked->second : renderSvg(d_->path, scaled(d_->logical, dpr)));
     } else if (std::abs(dpr - 1.0) < 0.01) {
         pm = QPixmap::fromImage(d_->texture());
     } else {
-        pm = QPixmap::fromImage(d_->texture().scaled(std::lround(d_->logical.width() * dpr),
-                                                   std::lround(d_->logical.height() * dpr),
-                                                   Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        pm = QPixmap::fromImage(d_->texture().scaled(scaled(d_->logical, dpr), Qt::IgnoreAspectRatio,
+                                                   Qt::SmoothTransformation));
     }
     pm.setDevicePixelRatio(dpr);
     d_->cache.emplace(key, pm);
     return pm;
 }
-
 
 void Picture::draw(QPainter& painter, QPoint at) const {
     if (!d_) return;
@@ -120,10 +149,16 @@ void Picture::drawStretched(QPainter& painter, const QRect& rect) const {
     if (!d_) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (d_->svg)
-        d_->svg->render(&painter, QRectF(rect));
-    else
+    if (d_->svg) {
+        // Rendered at the rectangle's own size, so it stays crisp.
+        const QPaintDevice* device = painter.device();
+        const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
+        QImage img = renderSvg(d_->path, scaled(rect.size(), dpr));
+        img.setDevicePixelRatio(dpr);
+        painter.drawImage(rect.topLeft(), img);
+    } else {
         painter.drawImage(rect, d_->texture());
+    }
     painter.restore();
 }
 

@@ -10,14 +10,14 @@
 #include <memory>
 
 class QPainter;
-class QSvgRenderer;
 
 namespace vx {
 
 class Picture {
 public:
     Picture() = default;
-    // An SVG drawn at `logical` pixels; a texture (PNG) at its own pixel size.
+    // An SVG drawn at `logical` pixels; a texture (PNG) at its own pixel size. Either comes from
+    // the pictures baked into the program when it has them (platform/Baked.h), else from the file.
     static Picture fromSvg(const QString& path, QSize logical);
     static Picture fromImage(const QString& path);
 
@@ -28,6 +28,8 @@ public:
     // Draws it stretched to a rectangle.
     void drawStretched(QPainter& painter, const QRect& rect) const;
     QPixmap pixmap(qreal dpr = 1.0) const;
+    // Whether the picture at this pixel ratio comes ready-made from the build.
+    bool isBaked(qreal dpr = 1.0) const;
 
     struct Data;
 
