@@ -133,6 +133,12 @@ void Picture::draw(QPainter& painter, QPoint at) const {
         painter.drawPixmap(at, pixmap(dpr));
         return;
     }
+    // A baked texture is drawn straight from the program's bytes, only as far as the window
+    // shows it: nothing to decode, convert or keep first.
+    if (!d_->bakedTexture.isNull() && std::abs(dpr - 1.0) < 0.01) {
+        painter.drawImage(at, d_->bakedTexture);
+        return;
+    }
     // A backdrop texture is larger than the windows it fills: only the part a window shows is
     // made ready to draw, so that a small window does not hold the whole picture in memory.
     const QSize shown = QSize(device->width() - at.x(), device->height() - at.y()).boundedTo(d_->logical);
