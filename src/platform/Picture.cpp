@@ -8,6 +8,7 @@
 #include <QImageReader>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace vx {
@@ -29,6 +30,12 @@ struct Picture::Data {
 };
 
 namespace {
+
+// Qt's raster engine hands a drawing of many spans (rows, times the pieces of each row that a
+// window's children leave visible) to its thread pool; for a backdrop, starting and waiting for
+// those threads costs a window's first drawing more than the copy itself. Bands of 8 rows stay
+// under that.
+constexpr int kBandRows = 8;
 
 int dprKey(qreal dpr) { return static_cast<int>(std::lround(dpr * 100)); }
 
@@ -136,7 +143,13 @@ void Picture::draw(QPainter& painter, QPoint at) const {
     // A baked texture is drawn straight from the program's bytes, only as far as the window
     // shows it: nothing to decode, convert or keep first.
     if (!d_->bakedTexture.isNull() && std::abs(dpr - 1.0) < 0.01) {
-        painter.drawImage(at, d_->bakedTexture);
+        QRect shown = QRect(at, d_->logical).intersected(QRect(0, 0, device->width(), device->height()));
+        if (painter.hasClipping()) shown &= painter.clipBoundingRect().toAlignedRect();
+        if (shown.isEmpty()) return;
+        for (int y = shown.top(); y <= shown.bottom(); y += kBandRows) {
+            const QRect band(shown.left(), y, shown.width(), std::min(kBandRows, shown.bottom() + 1 - y));
+            painter.drawImage(band.topLeft(), d_->bakedTexture, band.translated(-at));
+        }
         return;
     }
     // A backdrop texture is larger than the windows it fills: only the part a window shows is
