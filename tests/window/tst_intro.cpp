@@ -27,15 +27,6 @@ using namespace vx::test;
 
 namespace {
 
-void writeConfig(Harness& h, int16_t lang) {
-    ConfigRecord r{"QWENDO", 1, h.dir.path().toStdString() + "/", lang};
-    ConfigBytes b{};
-    r.encode(b.data());
-    QFile f(h.path(QStringLiteral("Config.Dat")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
-}
-
 // Notes what the intro looks like while its sound plays, and tries to slip in another tick.
 class ProbeSound final : public SoundSeam {
 public:
@@ -138,7 +129,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     };
     for (const auto& c : cases) {
         Harness h;
-        if (c.configLanguage != 1) writeConfig(h, c.configLanguage);
+        if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
         h.shared.introAtStartup = true;
         h.start();
         FormStart& m = *h.main;
@@ -253,8 +244,7 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
 
 void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     h.shared.board.PlayerGrid[5] = 3;
     m.MnuAboutItem->trigger();
     QPointer<FormAbout> about = m.formAbout.get();
@@ -289,8 +279,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
     for (const auto& c : cases) {
         for (bool byCloseBox : {false, true}) {
             Harness h;
-            h.start();
-            FormStart& m = *h.main;
+            FormStart& m = h.start();
             m.setClockOn(c.running);
             h.shared.game.Seconds = 17;
             m.MnuAboutItem->trigger();

@@ -19,12 +19,10 @@ using namespace vx::test;
 
 namespace {
 
-const char* kAllSkulls = "SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS";
-
 // A started main window with one unplayed grid in each of the four level tables.
 struct Tables : Harness {
     Tables() {
-        for (int n = 1; n <= 4; ++n) writeTable(QStringLiteral("Level%1.dat").arg(n), {{grid(kAllSkulls), 0}});
+        for (int n = 1; n <= 4; ++n) writeGrids(QStringLiteral("Level%1.dat").arg(n), kAllSkulls);
         start();
     }
     QByteArray tables() const {
@@ -103,7 +101,7 @@ void PhasesTest::configKeyDoesNothingDuringAGame() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     h.shared.DataPath = h.dir.filePath(QStringLiteral("data/")).toStdString();
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("data")));
-    h.writeTable(QStringLiteral("data/Level1.dat"), {{grid(kAllSkulls), 0}});
+    h.writeGrids(QStringLiteral("data/Level1.dat"), kAllSkulls);
     const std::string dataPath = h.shared.DataPath;
     m.MnuLevelItem[0]->trigger();
 
