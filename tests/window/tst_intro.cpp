@@ -55,6 +55,17 @@ void tick(FormAbout* about, int times) {
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
+// The intro has closed: hidden with its timer stopped, the main window usable again, the
+// count back at zero and the sound no longer due.
+void expectClosed(Harness& h, FormAbout* about) {
+    QVERIFY(!h.main->formAbout.loaded());
+    QVERIFY(!about->isVisible());
+    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(h.main->isEnabled());
+    QCOMPARE(h.shared.IntroSound, int16_t(0));
+    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+}
+
 // The largest difference of one colour channel between two pictures of the same size.
 int largestDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return 256;
@@ -198,12 +209,7 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     QVERIFY(!m.isEnabled());
 
     tick(about, 1);
-    QVERIFY(!m.formAbout.loaded());
-    QVERIFY(!about->isVisible());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(m.isEnabled());
-    QCOMPARE(h.shared.IntroSound, int16_t(0));
-    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+    expectClosed(h, about);
     QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.French));
     QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
     QVERIFY(!m.clockOn());
@@ -252,12 +258,7 @@ void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     tick(about, 40);
     QCOMPARE(h.shared.IntroTicks, int16_t(40));
     QVERIFY(about->close());
-    QVERIFY(!m.formAbout.loaded());
-    QVERIFY(!about->isVisible());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(m.isEnabled());
-    QCOMPARE(h.shared.IntroTicks, int16_t(0));
-    QCOMPARE(h.shared.IntroSound, int16_t(0));
+    expectClosed(h, about);
     QCOMPARE(m.Cell[5]->content().painted, QVector<const Picture*>{Art::get().overlay(3)});
     QVERIFY(h.sound.played.isEmpty());
     flushDeletes();
