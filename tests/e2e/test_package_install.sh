@@ -59,7 +59,7 @@ done
 [ ! -e "$WORK/Config.Dat" ] || fail "the game ran in the directory it was started from"
 
 # A level marks its first grid played in the player's Level1.dat, never in the shipped one.
-start_level1
+start_level # the first unplayed grid of the game folder's Level1.dat is marked played then
 [ "$(first_mark "$folder/Level1.dat")" = 255 ] || fail "the first grid of the player's Level1.dat is not marked played"
 [ "$(first_mark /usr/share/games/vornix/Level1.dat)" = 0 ] || fail "the shipped Level1.dat was written to"
 close_window "$MAIN"

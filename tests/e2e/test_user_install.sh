@@ -44,7 +44,7 @@ start_x
 start_installed "$starter"
 wait_main
 wait_game_intro_done
-start_level1
+start_level # the first unplayed grid of the game folder's Level1.dat is marked played then
 main_layout
 click_at "$(button_x 5)" "$(button_y 5)"
 sheet=$(wait_window Score 50) || fail "no score sheet"

@@ -53,6 +53,13 @@ void tick(FormAbout* about, int times) {
     for (int i = 0; i < times; ++i) about->Timer1_Timer();
 }
 
+// Starts the main window with its start-up intro; the intro's window.
+FormAbout* startWithIntro(Harness& h) {
+    h.shared.introAtStartup = true;
+    h.start();
+    return h.main->formAbout.get();
+}
+
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
 // The intro has closed: hidden with its timer stopped, the main window usable again, the
@@ -141,10 +148,8 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     for (const auto& c : cases) {
         Harness h;
         if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
-        h.shared.introAtStartup = true;
-        h.start();
+        FormAbout* about = startWithIntro(h);
         FormStart& m = *h.main;
-        FormAbout* about = m.formAbout.get();
         QVERIFY2(about, c.what);
         QCOMPARE(about->windowTitle(), c.caption);
         QVERIFY(about->isVisible());
@@ -177,10 +182,8 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     ProbeSound probe;
     probe.shared = &h.shared;
     h.services.sound = &probe;
-    h.shared.introAtStartup = true;
-    h.start();
+    QPointer<FormAbout> about = startWithIntro(h);
     FormStart& m = *h.main;
-    QPointer<FormAbout> about = m.formAbout.get();
     QVERIFY(about);
     probe.about = about;
     // A motif in the model that the cells do not show yet: the close redraws the board.
@@ -220,10 +223,8 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
 
 void IntroTest::laterOpeningsStartAfreshWithoutSound() {
     Harness h;
-    h.shared.introAtStartup = true;
-    h.start();
+    tick(startWithIntro(h), 491);
     FormStart& m = *h.main;
-    tick(m.formAbout.get(), 491);
     QCOMPARE(h.sound.played.size(), 1);
     flushDeletes();
 
@@ -302,9 +303,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
 
 void IntroTest::timerDrivesTheScroll() {
     Harness h;
-    h.shared.introAtStartup = true;
-    h.start();
-    FormAbout* about = h.main->formAbout.get();
+    FormAbout* about = startWithIntro(h);
     QVERIFY(about);
     QTRY_VERIFY(h.shared.IntroTicks >= 3);
     QVERIFY(about->labelTopTwips() < 3600);
@@ -314,9 +313,7 @@ void IntroTest::timerDrivesTheScroll() {
 // the bottom; a taller text would stand in mid-window on its last step and vanish at once.
 void IntroTest::creditsHaveLeftTheTopWhenTheyWrap() {
     Harness h;
-    h.shared.introAtStartup = true;
-    h.start();
-    FormAbout* about = h.main->formAbout.get();
+    FormAbout* about = startWithIntro(h);
     QVERIFY(about);
     // The last top the label shows before it wraps.
     int lastTop = kIntroTextStart;
