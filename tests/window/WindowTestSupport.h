@@ -93,6 +93,10 @@ inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static
 inline QByteArray qbytes(const Bytes& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
 }
+// The entry at a rank (1 ... 10) of a score table's bytes.
+inline ScoreRecord entryAt(const QByteArray& table, int rank) {
+    return scoreEntries(Bytes(table.begin(), table.end())).at(static_cast<size_t>(rank - 1));
+}
 
 // One way to open a side window of a started main window, the window it opens.
 struct SideWindowCase {

@@ -348,11 +348,8 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     QCOMPARE(h.shared.ScoreRank, 2);
     QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 2 * kScoreRecordSize);
-    const auto at = [&](int rank) {
-        return ScoreRecord::decode(reinterpret_cast<const uint8_t*>(table.constData()) + (rank - 1) * kScoreRecordSize);
-    };
-    QCOMPARE(at(1).score, 120);
-    QCOMPARE(at(2).score, 50);
+    QCOMPARE(entryAt(table, 1).score, 120);
+    QCOMPARE(entryAt(table, 2).score, 50);
 
     // Cut to nothing: the next check starts a fresh table of blank entries.
     QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), 0));
@@ -360,8 +357,8 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     QCOMPARE(h.shared.ScoreRank, 1);
     table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 10 * kScoreRecordSize);
-    QCOMPARE(at(1).score, -20);
-    QCOMPARE(at(2).score, kBlankScore);
+    QCOMPARE(entryAt(table, 1).score, -20);
+    QCOMPARE(entryAt(table, 2).score, kBlankScore);
     QVERIFY(h.messages.texts.isEmpty());
 }
 

@@ -28,10 +28,6 @@ QByteArray blankTable() { return tableBytes(topTen()); }
 // Scores 300, 200, 100 and seven blank entries.
 QByteArray threeEntriesTable() { return tableBytes(threeEntries()); }
 
-ScoreRecord entryAt(const QByteArray& table, int rank) {
-    return scoreEntries(Bytes(table.begin(), table.end())).at(static_cast<size_t>(rank - 1));
-}
-
 // A started main window whose data directory is the test's directory, after a game of `level`.
 struct TopTen : Harness {
     explicit TopTen(int level = 1) {
