@@ -33,7 +33,13 @@ wait_for() {
   done
 }
 
-x_answers() { kill -0 "$XVFB_PID" 2>/dev/null && DISPLAY=$1 xdpyinfo >/dev/null 2>&1; }
+# Our X server answers on display $1: it holds the display's lock (another test's server may have
+# taken the number first) and takes requests.
+x_answers() {
+  kill -0 "$XVFB_PID" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+    DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+}
+x_settled() { ! kill -0 "$XVFB_PID" 2>/dev/null || x_answers "$1"; }
 # A window manager announces itself on the root window.
 wm_runs() { kill -0 "$WM_PID" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
 
@@ -42,7 +48,8 @@ start_x() {
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    if wait_for 5 x_answers ":$n"; then
+    wait_for 5 x_settled "$n" || true
+    if x_answers "$n"; then
       export DISPLAY=":$n"
       openbox >/dev/null 2>&1 &
       WM_PID=$!
@@ -71,27 +78,25 @@ start_copy() {
   OTHER_PIDS+=("$COPY_PID")
 }
 
-# The visible window of a process with exactly this title; prints its id.
-window_of() {
-  local pid=$1 title=$2 tries=${3:-100} id
+# Searches for a shown window (xdotool search with the arguments after $1) other than the
+# window $NOT_WINDOW, a tenth of a second apart, $1 times at most; prints the first one's id.
+search_window() {
+  local tries=$1 id
+  shift
   for _ in $(seq "$tries"); do
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "${NOT_WINDOW:-}" | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
 }
 
+# The window of a process ($1) with exactly this title ($2); prints its id.
+window_of() { search_window "${3:-100}" --all --pid "$1" --name "^${2}\$"; }
+# The same, other than the window $3 (a message box beside a main window of the same title).
+other_window() { NOT_WINDOW=$3 search_window 100 --all --pid "$1" --name "^${2}\$"; }
 # Waits until a window with exactly this title is mapped; prints its id.
-wait_window() {
-  local title=$1 tries=${2:-100} id
-  for _ in $(seq "$tries"); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+wait_window() { search_window "${2:-100}" --name "^${1}\$"; }
 
 wait_gone() {
   local title=$1 tries=${2:-200}
@@ -110,17 +115,6 @@ is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
 shown_windows() { xdotool search --all --onlyvisible --pid "${1:-$GAME_PID}" 2>/dev/null | wc -l; }
 shows_windows() { [ "$(shown_windows "${2:-$GAME_PID}")" -eq "$1" ]; }
 
-# A shown window of the process with this title other than the window $3; prints its id.
-other_window() {
-  local pid=$1 title=$2 not=$3 id
-  for _ in $(seq 100); do
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | grep -vx "$not" | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-
 # F1 in a main window ($1, the game's by default) of a process ($2): the level's message is a
 # second window titled "Vornix", dismissed with Return; waits until it has gone.
 start_level() {
@@ -129,6 +123,16 @@ start_level() {
   box=$(other_window "$pid" Vornix "$main") || fail "F1 opened no level message"
   key_to "$box" Return
   wait_for 5 not_shown "$box" || fail "the level message did not close"
+}
+
+# The bulb clicked after a game: the score sheet shows and is closed with its close box, and the
+# name window that a top-ten total opens is waited for; prints its id.
+bulb_to_name_window() {
+  local sheet
+  click_at "$(button_x 5)" "$(button_y 5)"
+  sheet=$(wait_window Score 50) || fail "no score sheet"
+  close_window "$sheet"
+  wait_window "I' m So Good" 30 || fail "no name window for a top-ten score"
 }
 
 # A menu item chosen with the keyboard: Alt and the menu's letter, then a letter for each submenu

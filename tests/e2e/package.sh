@@ -2,6 +2,10 @@
 # installed game started as a player starts it, from a home of the test's own.
 # Usage from a test, after lib.sh: source "$(dirname "$0")/package.sh"
 
+# A command that fails names its line.
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
 APP_ID=org.example.vornix.Vornix
 SHIPPED_FILES=(Level1.dat Level2.dat Level3.dat Level4.dat sound3.wav)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}

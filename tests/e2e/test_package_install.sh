@@ -4,8 +4,6 @@
 # thrown away after the run) and as root; anywhere else it reports a skip (status 77).
 # Usage: test_package_install.sh <vornix binary> <repo root>
 source "$(dirname "$0")/lib.sh" "$1" "$2"
-set -E
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 source "$(dirname "$0")/package.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }

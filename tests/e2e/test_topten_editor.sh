@@ -12,10 +12,7 @@ PY
 open_game
 start_level
 for k in 0 1 2 3 4 5 6 7 8 9; do drag_to_cell 2 "$k"; done
-click_at "$(button_x 5)" "$(button_y 5)"
-sheet=$(wait_window Score 50) || fail "no score sheet"
-close_window "$sheet"
-win=$(wait_window "I' m So Good" 30) || fail "no name window for a top-ten score"
+win=$(bulb_to_name_window)
 key_to "$win" R o s a l i e
 key_to "$win" alt+s
 wait_gone "I' m So Good" 30 || fail "Save did not close the name window"

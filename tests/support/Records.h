@@ -22,6 +22,10 @@ using Cells = std::array<int16_t, 36>;
 // A grid from six rows of six letters S A M B (motifs 0..3); anything else between them is
 // ignored, so rows may be written apart: "SAMBSA MBSAMB ...".
 Cells grid(const char* rows);
+// Six rows of skulls.
+inline constexpr const char* kAllSkulls = "SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS";
+// The four motifs in turn, row after row.
+inline constexpr const char* kAllMotifs = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
 // A grid whose cell k holds motif (first + k) % 4.
 Cells cycling(int first = 0);
 // A grid of one motif, any value, stored as it is.

@@ -84,11 +84,6 @@ struct StartedGame : Harness {
     FormStart& m = *main;
 };
 
-// Six rows of skulls.
-inline constexpr const char* kAllSkulls = "SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS";
-// The four motifs in turn, row after row.
-inline constexpr const char* kAllMotifs = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
-
 inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline QByteArray qbytes(const Bytes& b) {
     return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
