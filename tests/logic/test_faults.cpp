@@ -25,7 +25,9 @@ using vx::test::snapshot;
 namespace {
 
 // A grid table of one record per mark; record r holds the cycle of motifs from r.
-std::vector<uint8_t> gridTable(const std::vector<int16_t>& marks) { return test::gridTableOfMarks(marks, test::cycling); }
+std::vector<uint8_t> gridTable(const std::vector<int16_t>& marks) {
+    return test::gridTableOfMarks(marks, test::cycling);
+}
 
 // A score table of Kim's entries.
 std::vector<uint8_t> scoreTable(const std::vector<int16_t>& scores) {

@@ -74,7 +74,9 @@ public:
 
 private:
     // ---- tables
-    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) { test::writeBytes(s_.DataPath + name, bytes); }
+    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
+        test::writeBytes(s_.DataPath + name, bytes);
+    }
     std::vector<uint8_t> wellFormedTable() {
         std::vector<GridRecord> records(static_cast<size_t>(rng_.chance(10) ? 0 : rng_.between(1, 12)));
         for (GridRecord& g : records) {

@@ -74,7 +74,9 @@ Bytes scoreTable(const std::vector<ScoreRecord>& entries) {
     return bytes;
 }
 
-Bytes topTenBytes(const TopTenEntries& entries) { return scoreTable(std::vector<ScoreRecord>(entries.begin(), entries.end())); }
+Bytes topTenBytes(const TopTenEntries& entries) {
+    return scoreTable(std::vector<ScoreRecord>(entries.begin(), entries.end()));
+}
 
 std::vector<ScoreRecord> scoreEntries(const Bytes& table) {
     std::vector<ScoreRecord> out;

@@ -44,7 +44,9 @@ void Harness::writeFile(const QString& name, const QByteArray& bytes) {
     QCOMPARE(f.write(bytes), bytes.size());
 }
 
-void Harness::writeConfig(const ConfigRecord& r) { writeFile(QStringLiteral("Config.Dat"), qbytes(configBytes(r))); }
+void Harness::writeConfig(const ConfigRecord& r) {
+    QVERIFY(test::writeConfig(path(QStringLiteral("Config.Dat")).toStdString(), r));
+}
 
 ConfigRecord Harness::savedConfig() const {
     const QByteArray bytes = read(QStringLiteral("Config.Dat"));

@@ -176,8 +176,8 @@ void TopTenTest::saveAfterAnotherCopyChangedTheTable_data() {
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QStringList>("messages");
     const ScoreRecord other = ScoreRecord::entry(300, "Other");
-    QTest::newRow("took the rank") << tableBytes(topTen({other})) << tableBytes(topTen({other, ScoreRecord::entry(120, "Kim")}))
-                                   << QStringList();
+    const QByteArray both = tableBytes(topTen({other, ScoreRecord::entry(120, "Kim")}));
+    QTest::newRow("took the rank") << tableBytes(topTen({other})) << both << QStringList();
     TopTenEntries filled;
     filled.fill(ScoreRecord::entry(900, "Other"));
     const QByteArray full = tableBytes(filled);
@@ -288,7 +288,8 @@ void TopTenTest::listWindowPausesTheClockWhileOpen() {
 
 void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
     TopTen h;
-    h.writeFile(QStringLiteral("Pts3.Dat"), tableBytes(topTen({ScoreRecord::entry(40, "Ann"), ScoreRecord::entry(-5, "\u00c9lise")})));
+    const TopTenEntries two = topTen({ScoreRecord::entry(40, "Ann"), ScoreRecord::entry(-5, "\u00c9lise")});
+    h.writeFile(QStringLiteral("Pts3.Dat"), tableBytes(two));
 
     const QString blanks(20, QLatin1Char(' '));
     QStringList expected(10, QStringLiteral("-10000   ") + blanks);
