@@ -66,22 +66,22 @@ int main(int argc, char* argv[]) {
     for (int i = 2; i < argc; ++i) {
         const QString arg = QString::fromLocal8Bit(argv[i]);
         const qsizetype eq = arg.indexOf(QLatin1Char('='));
-        const QStringList spec = arg.mid(eq + 1).split(QLatin1Char('@'));
+        const QStringList parts = arg.mid(eq + 1).split(QLatin1Char('@'));
         Entry e;
         e.key = arg.left(eq);
-        if (eq <= 0 || (spec.size() != 1 && spec.size() != 3)) {
+        if (eq <= 0 || (parts.size() != 1 && parts.size() != 3)) {
             std::fprintf(stderr, "bake_pictures: cannot read the argument %s\n", argv[i]);
             return 2;
         }
-        if (spec.size() == 3) {
-            e.logical = spec[1].toInt();
-            e.scale100 = spec[2].toInt();
-            e.image = renderSvg(spec[0], e.logical, e.scale100);
+        if (parts.size() == 3) {
+            e.logical = parts[1].toInt();
+            e.scale100 = parts[2].toInt();
+            e.image = renderSvg(parts[0], e.logical, e.scale100);
         } else {
-            e.image = QImage(spec[0]);
+            e.image = QImage(parts[0]);
         }
-        if (e.image.isNull() || e.logical < 0 || (spec.size() == 3 && (e.logical == 0 || e.scale100 <= 0))) {
-            std::fprintf(stderr, "bake_pictures: cannot make a picture of %s\n", qPrintable(spec[0]));
+        if (e.image.isNull() || e.logical < 0 || (parts.size() == 3 && (e.logical == 0 || e.scale100 <= 0))) {
+            std::fprintf(stderr, "bake_pictures: cannot make a picture of %s\n", qPrintable(parts[0]));
             return 1;
         }
         entries.push_back(e);
