@@ -47,7 +47,8 @@ QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int widt
 
 } // namespace
 
-FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet) : Form(&main, dialogWindowFlags()), main_(main) {
+FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
+    : SideWindow(main, dialogWindowFlags(), {.pausesClock = false, .redrawsBoard = false}), start_(main) {
     setWindowTitle(QStringLiteral("Score"));
     setWindowIcon(main.windowIcon());
     setClientTwips(4740, 4560);
@@ -138,14 +139,8 @@ void FormResultat::paintEvent(QPaintEvent*) {
     art.woodRight.drawStretched(p, pxRect(2400, 0, 2400, 4680));
 }
 
-void FormResultat::Form_QueryUnload() { CloseResults(); }
+void FormResultat::CloseResults() { Unload(); }
 
-void FormResultat::CloseResults() {
-    if (!isUnloading()) {
-        Unload(); // the close request runs the steps below once
-        return;
-    }
-    main_.CloseResults();
-}
+void FormResultat::closed() { start_.CloseResults(); }
 
 } // namespace vx

@@ -35,11 +35,16 @@ void FormStart::ApplyTile() {
 }
 
 void FormStart::MnuSaveOptItem_Click() {
-    setEnabled(false);
-    FormOption& options = formOption.use([this] { return new FormOption(*this); });
-    RaiseWindow(&options);
-    options.show();
-    options.activateWindow();
+    FormOption& options = formOption.use([this] {
+        FormOption::Calls calls;
+        calls.chooseDataPath = [this](const std::string& folder) { s_.chooseDataPath(folder); };
+        calls.save = [this] {
+            const Play::OptionsSave saved = s_.saveOptions();
+            return FormOption::Saved{saved.written, saved.message};
+        };
+        return new FormOption(*this, std::move(calls));
+    });
+    options.open();
 }
 
 } // namespace vx

@@ -3,8 +3,6 @@
 
 #include "platform/Art.h"
 #include "platform/Backdrop.h"
-#include "board/FormStart.h"
-#include "files/ConfigRecord.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -117,10 +115,11 @@ void DirList::fill() {
 
 // ---- the window
 
-FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
-    Play& s = main.play();
+// It leaves the clock alone: the Options menu is out of use while a game runs.
+FormOption::FormOption(MainWindow& main, Calls calls)
+    : SideWindow(main, toolWindowFlags(), {.pausesClock = false}), calls_(std::move(calls)) {
     setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(main.windowIcon());
+    setWindowIcon(main.widget().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -131,9 +130,9 @@ FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(
     layout->setMenuBar(menuBar);
     MnuSave = menuBar->addAction(QStringLiteral("&Save"));
     MnuExit = menuBar->addAction(QStringLiteral("&Exit"));
-    if (s.LangEnglish == kFalse) {
-        MnuSave->setText(text(optionSaveCaption(s.LangEnglish)));
-        MnuExit->setText(text(optionExitCaption(s.LangEnglish)));
+    if (main.language() == 0) {
+        MnuSave->setText(text(optionSaveCaption(main.language())));
+        MnuExit->setText(text(optionExitCaption(main.language())));
     }
     connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
     connect(MnuExit, &QAction::triggered, this, [this] { MnuExit_Click(); });
@@ -179,7 +178,7 @@ FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(
     connect(Dir1, &DirList::changed, this, [this] { Dir1_Change(); });
 
     Text1->setText(Dir1->path());
-    s.DataPath = Text1->text().toStdString() + "/";
+    calls_.chooseDataPath(Text1->text().toStdString());
 
     // The client area's top-left corner, under the menu bar, goes to 3660, 2865 on the screen.
     layout->activate();
@@ -218,7 +217,7 @@ void FormOption::Drive1_Change() {
 
 void FormOption::Dir1_Change() {
     Text1->setText(Dir1->path());
-    main_.play().DataPath = Dir1->path().toStdString() + "/";
+    calls_.chooseDataPath(Dir1->path().toStdString());
     // Opening a directory on another volume moves the drive list with it.
     const int drive = Drive1->findData(volumeOf(Dir1->path()));
     if (drive >= 0 && drive != Drive1->currentIndex()) {
@@ -229,38 +228,11 @@ void FormOption::Dir1_Change() {
 }
 
 void FormOption::MnuSave_Click() {
-    Play& s = main_.play();
-    const ConfigRecord record = makeConfig(s.DataPath, s.board.usePatTag, s.LangEnglish);
-    // Storing a cut or altered path would send the next start to another directory: say why instead.
-    switch (fitDataPath(record.dataPath)) {
-    case PathFit::TooLong:
-        main_.showMessage(text(pathFaultText(PathFault::TooLong, s.LangEnglish)));
-        return;
-    case PathFit::NotInCodePage:
-        main_.showMessage(text(pathFaultText(PathFault::NotStorable, s.LangEnglish)));
-        return;
-    case PathFit::Fits:
-        break;
-    }
-    record.encode(s.configBuffer.data());
-    s.configValid = true;
-    if (!writeConfigFile(s.StartPath + std::string(kConfigFileName), s.configBuffer)) return;
-    CloseOptions();
+    const Saved saved = calls_.save();
+    if (!saved.message.empty()) main_.showMessage(QString::fromStdString(saved.message));
+    if (saved.written) Unload();
 }
 
-void FormOption::MnuExit_Click() { CloseOptions(); }
-
-void FormOption::Form_QueryUnload() { CloseOptions(); }
-
-void FormOption::CloseOptions() {
-    if (!isUnloading()) {
-        Unload(); // the close request runs the steps below once
-        return;
-    }
-    main_.setEnabled(true);
-    RaiseWindow(this);
-    main_.Refresh();
-    main_.RedrawBoard();
-}
+void FormOption::MnuExit_Click() { Unload(); }
 
 } // namespace vx

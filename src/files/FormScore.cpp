@@ -2,7 +2,6 @@
 #include "files/FormScore.h"
 
 #include "platform/Art.h"
-#include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -14,7 +13,7 @@
 
 namespace vx {
 
-FormScore::FormScore(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
+FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     setWindowTitle(QStringLiteral("Scores"));
     setClientTwips(3135, 4035);
     moveTwips(4440, 3555);
@@ -39,12 +38,6 @@ FormScore::FormScore(FormStart& main) : Form(&main, toolWindowFlags()), main_(ma
     List1->setFont(sansFont(9.75, true));
     setBack(List1, QColor(224, 224, 224));
     setFore(List1, QColor(0, 128, 0));
-
-    TimerWasOn = 0;
-    if (main_.clockOn()) {
-        main_.setClockOn(false);
-        TimerWasOn = -1;
-    }
 }
 
 void FormScore::addLine(const QString& line) {
@@ -56,21 +49,6 @@ void FormScore::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.fillRect(rect(), QColor(64, 64, 0));
     Art::get().clouds.draw(p, QPoint(0, 0));
-}
-
-void FormScore::Form_QueryUnload() { CloseScores(); }
-
-void FormScore::CloseScores() {
-    if (!isUnloading()) {
-        Unload(); // the close request runs the steps below once
-        return;
-    }
-    main_.setEnabled(true);
-    RaiseWindow(this);
-    hide();
-    if (TimerWasOn == -1) main_.setClockOn(true);
-    main_.Refresh();
-    main_.RedrawBoard();
 }
 
 } // namespace vx

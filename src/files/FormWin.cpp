@@ -2,7 +2,6 @@
 #include "files/FormWin.h"
 
 #include "platform/Art.h"
-#include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Twips.h"
@@ -47,7 +46,8 @@ void fitCaption(GraphicButton* button) {
 
 } // namespace
 
-FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
+FormWin::FormWin(MainWindow& main, SaveName save)
+    : SideWindow(main, toolWindowFlags(), {.disablesMain = false, .pausesClock = false}), save_(std::move(save)) {
     setWindowTitle(QStringLiteral("I' m So Good"));
     setClientTwips(4575, 3195);
     moveTwips(3705, 3840);
@@ -78,7 +78,7 @@ FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) 
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
-    if (main_.play().LangEnglish == kFalse) {
+    if (main_.language() == 0) {
         Label1->setText(QStringLiteral("F\u00e9licitations!"));
         Label2->setText(QStringLiteral("Vous Entrez Au Top 10"));
         Frame1->setTitle(QStringLiteral(" Votre Nom "));
@@ -97,16 +97,9 @@ void FormWin::paintEvent(QPaintEvent*) {
 
 // Save stores the total and rank that the game's latest top-ten check found, at its level.
 void FormWin::Command1_Click() {
-    const Play::Outcome out = main_.play().saveName(TextName->text().toStdString());
-    if (!out.message.empty()) main_.showMessage(out.message);
+    const std::string message = save_(TextName->text().toStdString());
+    if (!message.empty()) main_.showMessage(QString::fromStdString(message));
     Unload();
-}
-
-void FormWin::Form_QueryUnload() {
-    RaiseWindow(this);
-    hide();
-    main_.Refresh();
-    main_.RedrawBoard();
 }
 
 } // namespace vx

@@ -2,7 +2,6 @@
 #include "texts/FormHelp.h"
 
 #include "platform/Art.h"
-#include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/Services.h"
@@ -79,7 +78,7 @@ void fitCard(QLabel* card) {
 
 } // namespace
 
-FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
+FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     setWindowTitle(QStringLiteral("How To Play"));
     setClientTwips(4680, 5490);
     moveTwips(3660, 2595);
@@ -135,13 +134,7 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
     fitCard(LabelAuteur);
     LabelAuteur->hide();
 
-    if (main_.play().LangEnglish == 0) setWindowTitle(QStringLiteral("Comment Jouer?"));
-    if (main_.clockOn()) {
-        TimerWasOn = -1;
-        main_.setClockOn(false);
-    } else {
-        TimerWasOn = 0;
-    }
+    if (main_.language() == 0) setWindowTitle(QStringLiteral("Comment Jouer?"));
     // The window's picture is the main window's: see paintEvent.
     RulesShown = 0;
     InfoShown = 0;
@@ -153,7 +146,7 @@ void FormHelp::paintEvent(QPaintEvent*) {
     Art::get().clouds.draw(p, QPoint(0, 0));
 }
 
-int FormHelp::page() const { return main_.play().LangEnglish == -1 ? 0 : 1; }
+int FormHelp::page() const { return main_.language() == -1 ? 0 : 1; }
 
 void FormHelp::Rules_Click() {
     LabelAuteur->hide();
@@ -198,16 +191,6 @@ void FormHelp::VScroll1_Change() {
 }
 
 void FormHelp::Command1_Click() { SendMail(main_.services()); }
-
-void FormHelp::Form_QueryUnload() {
-    main_.setEnabled(true);
-    if (TimerWasOn == -1) main_.setClockOn(true);
-    RaiseWindow(this);
-    hide();
-    Unload(); // already under way: the close request is not raised again
-    main_.Refresh();
-    main_.RedrawBoard();
-}
 
 void SendMail(Services& services) {
     if (!services.mail) return;
