@@ -4,6 +4,7 @@
 #include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 #include "texts/AccessTexts.h"
 
@@ -14,8 +15,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kPaleYellow(255, 255, 192);
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
               const QColor& colour, bool autoSize) {
@@ -56,9 +55,9 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     const QFont rowFont = displayFont(15.75);
     const QFont factorFont = sansFont(9.75, true);
     const QFont countFont = sansFont(12, true);
-    const QColor countFore(0, 0, 255), countBack(255, 192, 128), prodFore(255, 0, 0), prodBack(255, 224, 192);
+    const QColor &countFore = kBlue, &countBack = kApricot, &prodFore = kRed, &prodBack = kPeach;
 
-    Label10 = label(this, QStringLiteral("Scores"), 1485, -20, 1815, 840, displayFont(36), QColor(255, 255, 0), false);
+    Label10 = label(this, QStringLiteral("Scores"), 1485, -20, 1815, 840, displayFont(36), kYellow, false);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setFont(fitWidth(Label10->font(), Label10->text(), Label10->contentsRect().width()));
 
@@ -82,9 +81,8 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     Label8 = label(this, QStringLiteral("X (-05) ="), 2280, 3000, 855, 240, factorFont, kPaleYellow, true);
     TotPenality = box(this, QStringLiteral("000"), 3360, 2880, 735, 375, countFont, prodFore, prodBack);
 
-    Label9 = label(this, QStringLiteral("TOTAL = "), 960, 3360, 1560, 420, displayFont(18), QColor(255, 255, 0), true);
-    FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), QColor(192, 0, 0),
-                     QColor(255, 192, 192));
+    Label9 = label(this, QStringLiteral("TOTAL = "), 960, 3360, 1560, 420, displayFont(18), kYellow, true);
+    FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), kDarkRed, kPink);
 
     QWidget* order[] = {TextHint, TotHint, TextErreur, TotFaux, TextJuste, TotJuste, TextPenality, TotPenality,
                         FinalTotal};

@@ -5,6 +5,7 @@
 #include "platform/Backdrop.h"
 #include "board/BoardKeys.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 #include "platform/WindowHints.h"
 
@@ -24,12 +25,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kDarkGrey(64, 64, 64);
-const QColor kNavy(0, 0, 64);
-const QColor kPeach(255, 224, 192);
-const QColor kOrange(255, 128, 0);
-const QColor kYellow(255, 255, 0);
 
 QFrame* makeFrame(QWidget* parent, const QRect& geometry) {
     auto* f = new QFrame(parent);
@@ -268,7 +263,7 @@ void FormStart::applyPhase() {
     MnuStopItem->setEnabled(c.abortItem);
     Frame1->setEnabled(c.frame1);
     // Out of use, the hint button and the bulb turn light grey; else they wear the clock's orange.
-    const QColor back = c.hintAndBulb ? kOrange : QColor(192, 192, 192);
+    const QColor back = c.hintAndBulb ? kOrange : kLightGrey;
     for (GraphicButton* b : {Motif[4], Solution}) {
         b->setBackColor(back);
         b->setEnabled(c.hintAndBulb);

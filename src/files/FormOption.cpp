@@ -1,10 +1,10 @@
 // The Options window: drive list, directory list, the chosen data directory, Save and Exit.
 #include "files/FormOption.h"
 
-#include "platform/Art.h"
 #include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 #include "texts/Captions.h"
 
@@ -28,13 +28,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kDarkGrey(64, 64, 64);
-const QColor kYellow(255, 255, 0);
-const QColor kLightYellow(255, 255, 128);
-const QColor kListGrey(224, 224, 224);
-const QColor kBlue(0, 0, 255);
-const QColor kDarkOrange(192, 64, 0);
 
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPx = 10;

@@ -1,9 +1,10 @@
 // The top-ten list window: a title over a list of the ten entries of one level.
 #include "files/FormScore.h"
 
-#include "platform/Art.h"
+#include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 
 #include <QFrame>
@@ -22,12 +23,12 @@ FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     Label1->setGeometry(pxRect(240, 240, 2655, 375));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(displayFont(18));
-    setFore(Label1, QColor(255, 255, 0));
+    setFore(Label1, kYellow);
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(pxRect(240, 720, 2655, 3135));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setBack(Frame1, QColor(64, 64, 64));
+    setBack(Frame1, kDarkGrey);
 
     List1 = new QListWidget(Frame1);
     List1->setGeometry(pxRect(240, 360, 2175, 2460));
@@ -36,8 +37,8 @@ FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideRight);
     List1->setFont(sansFont(9.75, true));
-    setBack(List1, QColor(224, 224, 224));
-    setFore(List1, QColor(0, 128, 0));
+    setBack(List1, kListGrey);
+    setFore(List1, kGreen);
 }
 
 void FormScore::addLine(const QString& line) {
@@ -47,8 +48,7 @@ void FormScore::addLine(const QString& line) {
 
 void FormScore::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(64, 64, 0));
-    Art::get().clouds.draw(p, QPoint(0, 0));
+    paintBackdrop(p, rect());
 }
 
 } // namespace vx

@@ -2,8 +2,10 @@
 #include "files/FormWin.h"
 
 #include "platform/Art.h"
+#include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
 
 #include <QFontMetrics>
@@ -17,8 +19,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kLightYellow(255, 255, 128);
 
 QLabel* title(QWidget* parent, const QString& text, int top, double points) {
     auto* l = new QLabel(text, parent);
@@ -58,16 +58,16 @@ FormWin::FormWin(MainWindow& main, SaveName save)
     Frame1 = new QGroupBox(QStringLiteral(" Your Name "), this);
     Frame1->setGeometry(pxRect(600, 1440, 3375, 975));
     Frame1->setFont(displayFont(9.75, true));
-    setBack(Frame1, QColor(64, 64, 64));
-    setFore(Frame1, QColor(128, 255, 128));
+    setBack(Frame1, kDarkGrey);
+    setFore(Frame1, kLightGreen);
 
     TextName = new QLineEdit(Frame1);
     TextName->setGeometry(pxRect(360, 360, 2655, 375));
     TextName->setMaxLength(std::numeric_limits<int>::max());
     TextName->setFont(sansFont(9.75, true));
     QPalette pal = TextName->palette();
-    pal.setColor(QPalette::Base, QColor(192, 192, 192));
-    pal.setColor(QPalette::Text, QColor(0, 0, 192));
+    pal.setColor(QPalette::Base, kLightGrey);
+    pal.setColor(QPalette::Text, kDeepBlue);
     TextName->setPalette(pal);
 
     Command1 = new GraphicButton(this);
@@ -91,8 +91,7 @@ FormWin::FormWin(MainWindow& main, SaveName save)
 
 void FormWin::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(64, 64, 0));
-    Art::get().clouds.draw(p, QPoint(0, 0));
+    paintBackdrop(p, rect());
 }
 
 // Save stores the total and rank that the game's latest top-ten check found, at its level.

@@ -6,6 +6,7 @@
 #include "platform/Fonts.h"
 #include "platform/IntroPace.h"
 #include "platform/Memory.h"
+#include "platform/Palette.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
 #include "texts/HelpTexts.h"
@@ -49,7 +50,7 @@ FormAbout::FormAbout(MainWindow& main, Calls calls)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(displayFont(18));
-    setFore(Label1, QColor(0, 255, 0));
+    setFore(Label1, kBrightGreen);
     Label1->setGeometry(pxRect(40, 4000, 3675, 6000));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The label keeps the credits' text, face and place; the window draws them from a picture
@@ -102,7 +103,7 @@ const QPixmap& FormAbout::credits() {
         QGraphicsScene scene;
         QGraphicsPixmapItem* item = scene.addPixmap(letters);
         auto* halo = new QGraphicsDropShadowEffect;
-        halo->setColor(Qt::black);
+        halo->setColor(kBlack);
         halo->setOffset(0, 0);
         halo->setBlurRadius(kHaloReach);
         item->setGraphicsEffect(halo);
@@ -117,7 +118,7 @@ const QPixmap& FormAbout::credits() {
 
 void FormAbout::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), kBlack);
     Art::get().emblem.draw(p, QPoint(0, 0));
     p.drawPixmap(creditsRect().topLeft(), credits());
 }

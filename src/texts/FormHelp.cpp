@@ -2,8 +2,10 @@
 #include "texts/FormHelp.h"
 
 #include "platform/Art.h"
+#include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
 #include "texts/HelpTexts.h"
@@ -21,11 +23,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kDarkGrey(64, 64, 64);
-const QColor kPeach(255, 224, 192);
-const QColor kLightGreen(128, 255, 128);
-const QColor kOlive(64, 64, 0);
 
 // A little air between a page's text and the edges of the page area.
 constexpr int kPagePadding = 4;
@@ -117,9 +114,9 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     Command1 = new GraphicButton(this);
     Command1->setGeometry(pxRect(360, 1560, 3975, 495));
     Command1->setText(QStringLiteral("!! &Send email Now !!"));
-    Command1->setBackColor(QColor(192, 0, 0));
+    Command1->setBackColor(kDarkRed);
     Command1->setFont(displayFont(14.25));
-    setFore(Command1, QColor(255, 255, 0));
+    setFore(Command1, kYellow);
     Command1->setFocusPolicy(Qt::StrongFocus);
     Command1->hide();
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
@@ -142,8 +139,7 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
 
 void FormHelp::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), kOlive);
-    Art::get().clouds.draw(p, QPoint(0, 0));
+    paintBackdrop(p, rect());
 }
 
 int FormHelp::page() const { return main_.language() == -1 ? 0 : 1; }
