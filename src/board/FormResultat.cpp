@@ -6,7 +6,9 @@
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "texts/AccessTexts.h"
+#include "texts/WindowTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,6 +17,8 @@
 namespace vx {
 
 namespace {
+
+QString text(WindowText id, int16_t langEnglish = kTrue) { return fromUtf8(windowText(id, langEnglish)); }
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
               const QColor& colour, bool autoSize) {
@@ -48,7 +52,7 @@ QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int widt
 
 FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     : SideWindow(main, dialogWindowFlags(), {.pausesClock = false, .redrawsBoard = false}), start_(main) {
-    setWindowTitle(QStringLiteral("Score"));
+    setWindowTitle(text(WindowText::SheetCaption));
     setWindowIcon(main.windowIcon());
     setClientTwips(4740, 4560);
 
@@ -57,31 +61,31 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     const QFont countFont = sansFont(12, true);
     const QColor &countFore = kBlue, &countBack = kApricot, &prodFore = kRed, &prodBack = kPeach;
 
-    Label10 = label(this, QStringLiteral("Scores"), 1485, -20, 1815, 840, displayFont(36), kYellow, false);
+    Label10 = label(this, text(WindowText::SheetTitle), 1485, -20, 1815, 840, displayFont(36), kYellow, false);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setFont(fitWidth(Label10->font(), Label10->text(), Label10->contentsRect().width()));
 
-    Label1 = label(this, QStringLiteral("Hints"), 600, 1080, 855, 360, rowFont, kPaleYellow, false);
+    Label1 = label(this, text(WindowText::SheetHints), 600, 1080, 855, 360, rowFont, kPaleYellow, false);
     TextHint = box(this, QStringLiteral("0"), 1560, 1080, 495, 375, countFont, countFore, countBack);
-    Label2 = label(this, QStringLiteral("X  (-20) ="), 2280, 1200, 915, 240, factorFont, kPaleYellow, true);
+    Label2 = label(this, text(WindowText::SheetHintFactor), 2280, 1200, 915, 240, factorFont, kPaleYellow, true);
     TotHint = box(this, QStringLiteral("000"), 3360, 1080, 735, 375, countFont, prodFore, prodBack);
 
-    Label3 = label(this, QStringLiteral("Wrong"), 600, 1680, 900, 360, rowFont, kPaleYellow, true);
+    Label3 = label(this, text(WindowText::SheetWrong), 600, 1680, 900, 360, rowFont, kPaleYellow, true);
     TextErreur = box(this, QStringLiteral("0"), 1560, 1680, 495, 375, countFont, countFore, countBack);
-    Label4 = label(this, QStringLiteral("X  (-20) ="), 2280, 1800, 915, 240, factorFont, kPaleYellow, true);
+    Label4 = label(this, text(WindowText::SheetWrongFactor), 2280, 1800, 915, 240, factorFont, kPaleYellow, true);
     TotFaux = box(this, QStringLiteral("000"), 3360, 1680, 735, 375, countFont, prodFore, prodBack);
 
-    Label5 = label(this, QStringLiteral("Right"), 600, 2280, 705, 360, rowFont, kPaleYellow, true);
+    Label5 = label(this, text(WindowText::SheetRight), 600, 2280, 705, 360, rowFont, kPaleYellow, true);
     TextJuste = box(this, QStringLiteral("0"), 1560, 2280, 495, 375, countFont, countFore, countBack);
-    Label6 = label(this, QStringLiteral("X (+40) ="), 2280, 2400, 900, 240, factorFont, kPaleYellow, true);
+    Label6 = label(this, text(WindowText::SheetRightFactor), 2280, 2400, 900, 240, factorFont, kPaleYellow, true);
     TotJuste = box(this, QStringLiteral("000"), 3360, 2280, 735, 375, countFont, prodFore, prodBack);
 
-    Label7 = label(this, QStringLiteral("Time "), 600, 2880, 675, 360, rowFont, kPaleYellow, true);
+    Label7 = label(this, text(WindowText::SheetTime), 600, 2880, 675, 360, rowFont, kPaleYellow, true);
     TextPenality = box(this, QStringLiteral("0"), 1560, 2880, 495, 375, countFont, countFore, countBack);
-    Label8 = label(this, QStringLiteral("X (-05) ="), 2280, 3000, 855, 240, factorFont, kPaleYellow, true);
+    Label8 = label(this, text(WindowText::SheetTimeFactor), 2280, 3000, 855, 240, factorFont, kPaleYellow, true);
     TotPenality = box(this, QStringLiteral("000"), 3360, 2880, 735, 375, countFont, prodFore, prodBack);
 
-    Label9 = label(this, QStringLiteral("TOTAL = "), 960, 3360, 1560, 420, displayFont(18), kYellow, true);
+    Label9 = label(this, text(WindowText::SheetTotal), 960, 3360, 1560, 420, displayFont(18), kYellow, true);
     FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), kDarkRed, kPink);
 
     QWidget* order[] = {TextHint, TotHint, TextErreur, TotFaux, TextJuste, TotJuste, TextPenality, TotPenality,
@@ -120,12 +124,12 @@ void FormResultat::nameBoxes(int16_t langEnglish) {
 }
 
 void FormResultat::setFrenchRowLabels() {
-    Label1->setText(QStringLiteral("Indices"));
+    Label1->setText(text(WindowText::SheetHints, kFalse));
     // The one row label of fixed size: its face gives up size rather than cut "Indices" short.
     Label1->setFont(fitWidth(Label1->font(), Label1->text(), Label1->contentsRect().width()));
-    Label3->setText(QStringLiteral("Faux"));
-    Label5->setText(QStringLiteral("Correct"));
-    Label7->setText(QStringLiteral("Temps"));
+    Label3->setText(text(WindowText::SheetWrong, kFalse));
+    Label5->setText(text(WindowText::SheetRight, kFalse));
+    Label7->setText(text(WindowText::SheetTime, kFalse));
     for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
     nameBoxes(0);
 }

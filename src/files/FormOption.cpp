@@ -6,7 +6,8 @@
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
-#include "texts/Captions.h"
+#include "platform/Utf8.h"
+#include "texts/WindowTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,8 +32,6 @@ namespace {
 
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPx = 10;
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // Each line of the directory list stands in from the left by its depth below the root.
 class IndentDelegate : public QStyledItemDelegate {
@@ -111,7 +110,8 @@ void DirList::fill() {
 // It leaves the clock alone: the Options menu is out of use while a game runs.
 FormOption::FormOption(MainWindow& main, Calls calls)
     : SideWindow(main, toolWindowFlags(), {.pausesClock = false}), calls_(std::move(calls)) {
-    setWindowTitle(QStringLiteral("Options"));
+    const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
+    setWindowTitle(text(WindowText::OptionsCaption));
     setWindowIcon(main.widget().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
@@ -121,12 +121,8 @@ FormOption::FormOption(MainWindow& main, Calls calls)
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
     layout->setMenuBar(menuBar);
-    MnuSave = menuBar->addAction(QStringLiteral("&Save"));
-    MnuExit = menuBar->addAction(QStringLiteral("&Exit"));
-    if (main.language() == 0) {
-        MnuSave->setText(text(optionSaveCaption(main.language())));
-        MnuExit->setText(text(optionExitCaption(main.language())));
-    }
+    MnuSave = menuBar->addAction(text(WindowText::OptionsSave));
+    MnuExit = menuBar->addAction(text(WindowText::OptionsExit));
     connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
     connect(MnuExit, &QAction::triggered, this, [this] { MnuExit_Click(); });
 
@@ -139,7 +135,7 @@ FormOption::FormOption(MainWindow& main, Calls calls)
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     colour(Frame1, kDarkGrey, kYellow, sansFont(9.75, true));
 
-    Label2 = new QLabel(QStringLiteral("Access To Vornix' Files"), Frame1);
+    Label2 = new QLabel(text(WindowText::OptionsTitle), Frame1);
     Label2->setGeometry(pxRect(240, 260, 3735, 375));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(displayFont(18));

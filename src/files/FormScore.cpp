@@ -6,6 +6,8 @@
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
+#include "texts/WindowTexts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -15,11 +17,11 @@
 namespace vx {
 
 FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
-    setWindowTitle(QStringLiteral("Scores"));
+    setWindowTitle(fromUtf8(windowText(WindowText::ScoresCaption, main.language())));
     setClientTwips(3135, 4035);
     moveTwips(4440, 3555);
 
-    Label1 = new QLabel(QStringLiteral("Top 10"), this);
+    Label1 = new QLabel(fromUtf8(windowText(WindowText::ScoresTitle, main.language())), this);
     Label1->setGeometry(pxRect(240, 240, 2655, 375));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(displayFont(18));

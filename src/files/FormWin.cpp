@@ -7,6 +7,8 @@
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
+#include "texts/WindowTexts.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -48,14 +50,15 @@ void fitCaption(GraphicButton* button) {
 
 FormWin::FormWin(MainWindow& main, SaveName save)
     : SideWindow(main, toolWindowFlags(), {.disablesMain = false, .pausesClock = false}), save_(std::move(save)) {
-    setWindowTitle(QStringLiteral("I' m So Good"));
+    const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
+    setWindowTitle(text(WindowText::NameCaption));
     setClientTwips(4575, 3195);
     moveTwips(3705, 3840);
 
-    Label1 = title(this, QStringLiteral("Congratulation!"), 240, 18);
-    Label2 = title(this, QStringLiteral("You AreIn the Top 10"), 840, 14.25);
+    Label1 = title(this, text(WindowText::NameCongratulation), 240, 18);
+    Label2 = title(this, text(WindowText::NameInTopTen), 840, 14.25);
 
-    Frame1 = new QGroupBox(QStringLiteral(" Your Name "), this);
+    Frame1 = new QGroupBox(text(WindowText::NameFrame), this);
     Frame1->setGeometry(pxRect(600, 1440, 3375, 975));
     Frame1->setFont(displayFont(9.75, true));
     setBack(Frame1, kDarkGrey);
@@ -73,17 +76,11 @@ FormWin::FormWin(MainWindow& main, SaveName save)
     Command1 = new GraphicButton(this);
     Command1->setGeometry(pxRect(1800, 2640, 855, 375));
     Command1->setPicture(&savePicture());
-    Command1->setText(QStringLiteral("&Save"));
+    Command1->setText(text(WindowText::NameSave));
     Command1->setFont(displayFont(12));
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
-    if (main_.language() == 0) {
-        Label1->setText(QStringLiteral("F\u00e9licitations!"));
-        Label2->setText(QStringLiteral("Vous Entrez Au Top 10"));
-        Frame1->setTitle(QStringLiteral(" Votre Nom "));
-        Command1->setText(QStringLiteral("&Sauver"));
-    }
     fitCaption(Command1);
     show();
     TextName->setFocus(Qt::OtherFocusReason);

@@ -9,8 +9,10 @@
 #include "platform/Palette.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "texts/HelpTexts.h"
 #include "texts/Intro.h"
+#include "texts/WindowTexts.h"
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
@@ -41,7 +43,7 @@ constexpr int kHaloReach = 6;
 
 FormAbout::FormAbout(MainWindow& main, Calls calls)
     : SideWindow(main, dialogWindowFlags(), {.parksFocus = true}), calls_(std::move(calls)) {
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(fromUtf8(windowText(WindowText::AboutCaption, main.language())));
     setWindowIcon(main.widget().windowIcon());
     setClientTwips(3765, 4350);
 
@@ -64,7 +66,6 @@ FormAbout::FormAbout(MainWindow& main, Calls calls)
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
     Timer1->start();
-    if (main_.language() == 0) setWindowTitle(QStringLiteral("A Propos"));
     placeOverBoard(); // placed before it first shows, so it never flashes elsewhere
     RaiseWindow(this);
     setLabelTop(kIntroTextStart);

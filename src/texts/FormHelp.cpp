@@ -8,7 +8,9 @@
 #include "platform/Palette.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "texts/HelpTexts.h"
+#include "texts/WindowTexts.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -76,7 +78,8 @@ void fitCard(QLabel* card) {
 } // namespace
 
 FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
-    setWindowTitle(QStringLiteral("How To Play"));
+    const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
+    setWindowTitle(text(WindowText::HelpCaption));
     setClientTwips(4680, 5490);
     moveTwips(3660, 2595);
 
@@ -85,9 +88,9 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     Frame1->setGeometry(pxRect(220, 240, 4215, 975));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     setBack(Frame1, kDarkGrey);
-    Author = barButton(Frame1, 360, art.letter, QStringLiteral(" How to join me "));
-    GameInfo = barButton(Frame1, 2280, art.icon, QStringLiteral(" Vornix "));
-    Rules = barButton(Frame1, 3240, art.book, QStringLiteral(" How To Play ? "));
+    Author = barButton(Frame1, 360, art.letter, text(WindowText::HelpAuthorTip));
+    GameInfo = barButton(Frame1, 2280, art.icon, text(WindowText::HelpGameInfoTip));
+    Rules = barButton(Frame1, 3240, art.book, text(WindowText::HelpRulesTip));
     connect(Author, &QAbstractButton::clicked, this, [this] { Author_Click(); });
     connect(GameInfo, &QAbstractButton::clicked, this, [this] { GameInfo_Click(); });
     connect(Rules, &QAbstractButton::clicked, this, [this] { Rules_Click(); });
@@ -113,7 +116,7 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
 
     Command1 = new GraphicButton(this);
     Command1->setGeometry(pxRect(360, 1560, 3975, 495));
-    Command1->setText(QStringLiteral("!! &Send email Now !!"));
+    Command1->setText(text(WindowText::HelpMailButton));
     Command1->setBackColor(kDarkRed);
     Command1->setFont(displayFont(14.25));
     setFore(Command1, kYellow);
@@ -131,7 +134,6 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     fitCard(LabelAuteur);
     LabelAuteur->hide();
 
-    if (main_.language() == 0) setWindowTitle(QStringLiteral("Comment Jouer?"));
     // The window's picture is the main window's: see paintEvent.
     RulesShown = 0;
     InfoShown = 0;
