@@ -222,9 +222,7 @@ void FormStart::buildMenus() {
 }
 
 void FormStart::Form_Load() {
-    s_.setLanguage(kTrue);
-    s_.IntroSound = kTrue;
-    s_.GridLoaded = kFalse;
+    s_.beginRun();
     ReadConfig();
     for (int i = 0; i < 5; ++i) Motif[i]->setDragIndex(i);
     ApplyTile();

@@ -39,6 +39,29 @@ bool mayRun(Phase phase, Command command) {
 
 Play::Play() : SavePrompt(savePrompt(kTrue)) {}
 
+void Play::beginRun() {
+    setLanguage(kTrue);
+    IntroSound = kTrue;
+    GridLoaded = kFalse;
+}
+
+bool Play::loadConfig(const std::string& startFolder) {
+    readConfigFile(std::string(kConfigFileName), configBuffer);
+    StartPath = startFolder;
+    const ConfigRecord record = ConfigRecord::decode(configBuffer.data());
+    configValid = record.valid();
+    if (!configValid) {
+        DataPath = startFolder;
+        return false;
+    }
+    DataPath = trim(record.dataPath);
+    return record.language == kFalse;
+}
+
+void Play::applySavedTile() {
+    board.setCurrentTile(configValid ? ConfigRecord::decode(configBuffer.data()).tile : 1);
+}
+
 void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
 
 Play::OptionsSave Play::saveOptions() {

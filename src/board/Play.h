@@ -126,6 +126,17 @@ public:
     Outcome saveGrid(int level);
     bool abort();
 
+    // ---- start-up
+    // A run begins in English, with the intro's sound still to play and no grid loaded.
+    void beginRun();
+    // Reads the configuration record (Config.Dat by its plain name, in the current folder).
+    // StartPath becomes `startFolder` (ending in a separator), DataPath the saved data folder,
+    // or the start folder when the record lacks the signature. True when it asks for French.
+    bool loadConfig(const std::string& startFolder);
+    // The saved tile into UsePat; tile 1 without a configuration. A tile outside 0..4 leaves
+    // UsePat without a picture but still takes the number as its Tag.
+    void applySavedTile();
+
     // ---- the Options window
     // The data folder it shows (without the closing separator) becomes DataPath.
     void chooseDataPath(const std::string& folder);
