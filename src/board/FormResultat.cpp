@@ -65,25 +65,31 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setFont(fitWidth(Label10->font(), Label10->text(), Label10->contentsRect().width()));
 
-    Label1 = label(this, text(WindowText::SheetHints), 600, 1080, 855, 360, rowFont, kPaleYellow, false);
-    TextHint = box(this, QStringLiteral("0"), 1560, 1080, 495, 375, countFont, countFore, countBack);
-    Label2 = label(this, text(WindowText::SheetHintFactor), 2280, 1200, 915, 240, factorFont, kPaleYellow, true);
-    TotHint = box(this, QStringLiteral("000"), 3360, 1080, 735, 375, countFont, prodFore, prodBack);
-
-    Label3 = label(this, text(WindowText::SheetWrong), 600, 1680, 900, 360, rowFont, kPaleYellow, true);
-    TextErreur = box(this, QStringLiteral("0"), 1560, 1680, 495, 375, countFont, countFore, countBack);
-    Label4 = label(this, text(WindowText::SheetWrongFactor), 2280, 1800, 915, 240, factorFont, kPaleYellow, true);
-    TotFaux = box(this, QStringLiteral("000"), 3360, 1680, 735, 375, countFont, prodFore, prodBack);
-
-    Label5 = label(this, text(WindowText::SheetRight), 600, 2280, 705, 360, rowFont, kPaleYellow, true);
-    TextJuste = box(this, QStringLiteral("0"), 1560, 2280, 495, 375, countFont, countFore, countBack);
-    Label6 = label(this, text(WindowText::SheetRightFactor), 2280, 2400, 900, 240, factorFont, kPaleYellow, true);
-    TotJuste = box(this, QStringLiteral("000"), 3360, 2280, 735, 375, countFont, prodFore, prodBack);
-
-    Label7 = label(this, text(WindowText::SheetTime), 600, 2880, 675, 360, rowFont, kPaleYellow, true);
-    TextPenality = box(this, QStringLiteral("0"), 1560, 2880, 495, 375, countFont, countFore, countBack);
-    Label8 = label(this, text(WindowText::SheetTimeFactor), 2280, 3000, 855, 240, factorFont, kPaleYellow, true);
-    TotPenality = box(this, QStringLiteral("000"), 3360, 2880, 735, 375, countFont, prodFore, prodBack);
+    // The four rows, 600 twips apart: the row label (only "Hints" of fixed size), the count, the
+    // factor and the product.
+    const struct {
+        QLabel*& name;
+        WindowText nameText;
+        int nameWidth;
+        QLineEdit*& count;
+        QLabel*& factor;
+        WindowText factorText;
+        int factorWidth;
+        QLineEdit*& product;
+    } sheetRows[] = {
+        {Label1, WindowText::SheetHints, 855, TextHint, Label2, WindowText::SheetHintFactor, 915, TotHint},
+        {Label3, WindowText::SheetWrong, 900, TextErreur, Label4, WindowText::SheetWrongFactor, 915, TotFaux},
+        {Label5, WindowText::SheetRight, 705, TextJuste, Label6, WindowText::SheetRightFactor, 900, TotJuste},
+        {Label7, WindowText::SheetTime, 675, TextPenality, Label8, WindowText::SheetTimeFactor, 855, TotPenality},
+    };
+    int rowTop = 1080;
+    for (const auto& r : sheetRows) {
+        r.name = label(this, text(r.nameText), 600, rowTop, r.nameWidth, 360, rowFont, kPaleYellow, &r.name != &Label1);
+        r.count = box(this, QStringLiteral("0"), 1560, rowTop, 495, 375, countFont, countFore, countBack);
+        r.factor = label(this, text(r.factorText), 2280, rowTop + 120, r.factorWidth, 240, factorFont, kPaleYellow, true);
+        r.product = box(this, QStringLiteral("000"), 3360, rowTop, 735, 375, countFont, prodFore, prodBack);
+        rowTop += 600;
+    }
 
     Label9 = label(this, text(WindowText::SheetTotal), 960, 3360, 1560, 420, displayFont(18), kYellow, true);
     FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), kDarkRed, kPink);
