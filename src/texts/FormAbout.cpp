@@ -47,7 +47,7 @@ FormAbout::FormAbout(MainWindow& main, Calls calls)
     setWindowIcon(main.widget().windowIcon());
     setClientTwips(3765, 4350);
 
-    Label1 = new QLabel(creditsText(), this);
+    Label1 = new QLabel(fromUtf8(creditsText()), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -101,10 +101,10 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     PictureKey->hide();
 
     constexpr int scrollLeft = 3600;
-    LabelHelp[0] = pageLabel(PictureKey, scrollLeft, rulesText(true), -105, 0, 3825, 11280, true);
-    LabelHelp[1] = pageLabel(PictureKey, scrollLeft, rulesText(false), 0, -8500, 3615, 13000, false);
-    LabelPatern[0] = pageLabel(PictureKey, scrollLeft, gameInfoText(true), -15, 0, 3645, 6960, true);
-    LabelPatern[1] = pageLabel(PictureKey, scrollLeft, gameInfoText(false), 0, 0, 3615, 8000, false);
+    LabelHelp[0] = pageLabel(PictureKey, scrollLeft, fromUtf8(rulesText(true)), -105, 0, 3825, 11280, true);
+    LabelHelp[1] = pageLabel(PictureKey, scrollLeft, fromUtf8(rulesText(false)), 0, -8500, 3615, 13000, false);
+    LabelPatern[0] = pageLabel(PictureKey, scrollLeft, fromUtf8(gameInfoText(true)), -15, 0, 3645, 6960, true);
+    LabelPatern[1] = pageLabel(PictureKey, scrollLeft, fromUtf8(gameInfoText(false)), 0, 0, 3615, 8000, false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, PictureKey);
     VScroll1->setGeometry(pxRect(scrollLeft, 0, 375, 3550));
@@ -124,7 +124,7 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     Command1->hide();
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
-    LabelAuteur = new QLabel(contactCard(), this);
+    LabelAuteur = new QLabel(fromUtf8(contactCard()), this);
     LabelAuteur->setTextFormat(Qt::PlainText);
     LabelAuteur->setGeometry(pxRect(360, 2400, 3975, 2295));
     LabelAuteur->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -192,7 +192,7 @@ void FormHelp::Command1_Click() { SendMail(main_.services()); }
 
 void SendMail(Services& services) {
     if (!services.mail) return;
-    services.mail->open(QUrl(QStringLiteral("mailto:") + contactEmail()));
+    services.mail->open(QUrl(QStringLiteral("mailto:") + fromUtf8(contactEmail())));
 }
 
 } // namespace vx
