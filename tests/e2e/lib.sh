@@ -21,19 +21,42 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Runs a check again every tenth of a second until it holds; false once $1 seconds have passed.
+# Every step that waits for the game waits so, for something it shows: never for a fixed time.
+wait_for() {
+  local limit=$1 t=0
+  shift
+  until "$@"; do
+    t=$((t + 1))
+    [ "$t" -ge $((limit * 10)) ] && return 1
+    sleep 0.1
+  done
+}
+
+# Our X server answers on display $1: it holds the display's lock (another test's server may have
+# taken the number first) and takes requests.
+x_answers() {
+  kill -0 "$XVFB_PID" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+    DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+}
+x_settled() { ! kill -0 "$XVFB_PID" 2>/dev/null || x_answers "$1"; }
+# A window manager announces itself on the root window.
+wm_runs() { kill -0 "$WM_PID" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
+
 start_x() {
   for n in $(seq 90 140); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    sleep 0.5
-    if kill -0 "$XVFB_PID" 2>/dev/null && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+    wait_for 5 x_settled "$n" || true
+    if x_answers "$n"; then
       export DISPLAY=":$n"
       openbox >/dev/null 2>&1 &
       WM_PID=$!
-      sleep 0.5
+      wait_for 10 wm_runs || fail "openbox did not take the display"
       return 0
     fi
+    kill "$XVFB_PID" 2>/dev/null || true
   done
   fail "no X display"
 }
@@ -55,27 +78,25 @@ start_copy() {
   OTHER_PIDS+=("$COPY_PID")
 }
 
-# The visible window of a process with exactly this title; prints its id.
-window_of() {
-  local pid=$1 title=$2 tries=${3:-100} id
+# Searches for a shown window (xdotool search with the arguments after $1) other than the
+# window $NOT_WINDOW, a tenth of a second apart, $1 times at most; prints the first one's id.
+search_window() {
+  local tries=$1 id
+  shift
   for _ in $(seq "$tries"); do
-    id=$(xdotool search --all --onlyvisible --pid "$pid" --name "^${title}\$" 2>/dev/null | head -n1 || true)
+    id=$(xdotool search --onlyvisible "$@" 2>/dev/null | grep -vx "${NOT_WINDOW:-}" | head -n1 || true)
     [ -n "$id" ] && { echo "$id"; return 0; }
     sleep 0.1
   done
   return 1
 }
 
+# The window of a process ($1) with exactly this title ($2); prints its id.
+window_of() { search_window "${3:-100}" --all --pid "$1" --name "^${2}\$"; }
+# The same, other than the window $3 (a message box beside a main window of the same title).
+other_window() { NOT_WINDOW=$3 search_window 100 --all --pid "$1" --name "^${2}\$"; }
 # Waits until a window with exactly this title is mapped; prints its id.
-wait_window() {
-  local title=$1 tries=${2:-100} id
-  for _ in $(seq "$tries"); do
-    id=$(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null | head -n1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
+wait_window() { search_window "${2:-100}" --name "^${1}\$"; }
 
 wait_gone() {
   local title=$1 tries=${2:-200}
@@ -84,6 +105,50 @@ wait_gone() {
     sleep 0.1
   done
   return 1
+}
+
+# Whether a window is shown; a window that no longer exists is not.
+shown() { xwininfo -id "$1" 2>/dev/null | grep -q 'Map State: IsViewable'; }
+not_shown() { ! shown "$1"; }
+is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+# How many windows the game (or the process $1) shows; an open menu is one more.
+shown_windows() { xdotool search --all --onlyvisible --pid "${1:-$GAME_PID}" 2>/dev/null | wc -l; }
+shows_windows() { [ "$(shown_windows "${2:-$GAME_PID}")" -eq "$1" ]; }
+
+# F1 in a main window ($1, the game's by default) of a process ($2): the level's message is a
+# second window titled "Vornix", dismissed with Return; waits until it has gone.
+start_level() {
+  local main=${1:-$MAIN} pid=${2:-$GAME_PID} box
+  key_to "$main" F1
+  box=$(other_window "$pid" Vornix "$main") || fail "F1 opened no level message"
+  key_to "$box" Return
+  wait_for 5 not_shown "$box" || fail "the level message did not close"
+}
+
+# The bulb clicked after a game: the score sheet shows and is closed with its close box, and the
+# name window that a top-ten total opens is waited for; prints its id.
+bulb_to_name_window() {
+  local sheet
+  click_at "$(button_x 5)" "$(button_y 5)"
+  sheet=$(wait_window Score 50) || fail "no score sheet"
+  close_window "$sheet"
+  wait_window "I' m So Good" 30 || fail "no name window for a top-ten score"
+}
+
+# A menu item chosen with the keyboard: Alt and the menu's letter, then a letter for each submenu
+# on the way, each popup waited for, then Return.
+menu_choose() {
+  local open
+  open=$(shown_windows)
+  key_to "$MAIN" "alt+$1"
+  shift
+  wait_for 5 shows_windows $((open + 1)) || fail "the menu did not open"
+  for letter in "$@"; do
+    open=$((open + 1))
+    xdotool key "$letter"
+    wait_for 5 shows_windows $((open + 1)) || fail "the submenu $letter did not open"
+  done
+  xdotool key Return
 }
 
 # Waits for the start-up intro to show, in either language, and then to close by itself.
@@ -96,7 +161,13 @@ wait_intro_done() {
   [ -n "$seen" ] || fail "the start-up intro never showed"
   wait_gone "About" 250 || fail "the intro did not close by itself"
   wait_gone "A Propos" 250 || fail "the intro did not close by itself"
-  sleep 0.3
+}
+
+# Starts the game and waits until its start-up intro has gone: sets MAIN and the layout.
+open_game() {
+  start_game
+  main_layout
+  wait_intro_done
 }
 
 # Client geometry of a window: sets WX WY WW WH.
@@ -120,25 +191,46 @@ cell_y() { echo $((WY + MB + 152 + 16 + 40 * ($1 / 6) + 20)); }
 button_x() { local lefts=(8 56 104 152 216 264); echo $((WX + 32 + ${lefts[$1]} + 20)); }
 button_y() { echo $((WY + MB + 72 + 16 + 20)); }
 
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.05; xdotool click 1; sleep 0.15; }
+# The mouse goes there and clicks; --sync waits until the pointer is there.
+click_at() { xdotool mousemove --sync "$1" "$2"; xdotool click 1; }
 
-# A real drag of button b (0..4) onto cell k.
+# What a square of the screen around (x, y) shows, as a checksum.
+look_at() {
+  import -window root -crop "24x24+$(($1 - 12))+$(($2 - 12))" -depth 8 rgb:- 2>/dev/null | md5sum
+}
+looks_other_than() { [ "$(look_at "$1" "$2")" != "$3" ]; }
+
+# A real drag of button b (0..4) onto cell k, the pointer moved by steps as a hand does; waits
+# until the cell shows the drop.
 drag_to_cell() {
-  local b=$1 k=$2 x0 y0 x1 y1
+  local b=$1 k=$2 x0 y0 x1 y1 before
   x0=$(button_x "$b"); y0=$(button_y "$b"); x1=$(cell_x "$k"); y1=$(cell_y "$k")
-  xdotool mousemove "$x0" "$y0"; sleep 0.05
-  xdotool mousedown 1; sleep 0.05
-  xdotool mousemove $((x0 + 5)) $((y0 + 5)); sleep 0.05
-  xdotool mousemove $(((x0 + x1) / 2)) $(((y0 + y1) / 2)); sleep 0.05
-  xdotool mousemove "$x1" "$y1"; sleep 0.05
-  xdotool mousemove $((x1 + 1)) "$y1"; sleep 0.1
-  xdotool mouseup 1; sleep 0.2
+  before=$(look_at "$x1" "$y1")
+  xdotool mousemove --sync "$x0" "$y0"
+  xdotool mousedown 1
+  xdotool mousemove --sync $((x0 + 5)) $((y0 + 5))
+  xdotool mousemove --sync $(((x0 + x1) / 2)) $(((y0 + y1) / 2))
+  xdotool mousemove --sync "$x1" "$y1"
+  xdotool mousemove --sync $((x1 + 1)) "$y1"
+  xdotool mouseup 1
+  wait_for 5 looks_other_than "$x1" "$y1" "$before" || fail "the drop of button $b on cell $k did not show"
 }
 
-key_to() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1"; sleep 0.1; shift; xdotool key "$@"; sleep 0.2; }
+# Gives a window the keyboard (--sync waits until the window manager has made it active) and
+# types into it.
+key_to() {
+  local win=$1
+  shift
+  xdotool windowactivate --sync "$win" 2>/dev/null || xdotool windowfocus --sync "$win"
+  xdotool key "$@"
+}
 
-# Asks a window to close as the close box would (WM_DELETE_WINDOW through the window manager).
-close_window() { wmctrl -i -c "$1"; sleep 0.3; }
+# Asks a window to close as the close box would (WM_DELETE_WINDOW through the window manager),
+# and waits until it is no longer shown.
+close_window() {
+  wmctrl -i -c "$1"
+  wait_for 5 not_shown "$1" || fail "window $1 did not close"
+}
 
 shot() { import -window root "$WORK/$1.png"; echo "$WORK/$1.png"; }
 
@@ -148,16 +240,26 @@ pixel_mean() {
 }
 
 # Ends the game and returns its exit status within a time limit (seconds).
+game_ended() { ! kill -0 "$GAME_PID" 2>/dev/null; }
 wait_exit() {
-  local limit=$1 t=0
-  while kill -0 "$GAME_PID" 2>/dev/null; do
-    sleep 0.1; t=$((t + 1))
-    [ $t -ge $((limit * 10)) ] && fail "the game did not end within ${limit}s"
-  done
+  wait_for "$1" game_ended || fail "the game did not end within ${1}s"
   local rc=0
   wait "$GAME_PID" || rc=$?
   GAME_PID=""
   return $rc
+}
+
+# Fails unless the top ten $1 holds one entry, at rank 1, of score $2 and name $3, and nine blanks.
+expect_only_entry() {
+  python3 - "$@" <<'PY' || fail "$1 does not hold the score $2 of $3 alone at rank 1"
+import struct, sys
+data = open(sys.argv[1], "rb").read()
+assert len(data) == 220, len(data)
+score, name = struct.unpack_from("<h", data, 0)[0], data[2:22]
+assert score == int(sys.argv[2]), score
+assert name == sys.argv[3].encode("cp1252").ljust(20), name
+assert all(struct.unpack_from("<h", data, 22 * i)[0] == -10000 for i in range(1, 10))
+PY
 }
 
 # Level1.dat: one unplayed grid whose rows alternate skull and atom (motifs 0 and 1).

@@ -2,6 +2,10 @@
 # installed game started as a player starts it, from a home of the test's own.
 # Usage from a test, after lib.sh: source "$(dirname "$0")/package.sh"
 
+# A command that fails names its line.
+set -E
+trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
+
 APP_ID=org.example.vornix.Vornix
 SHIPPED_FILES=(Level1.dat Level2.dat Level3.dat Level4.dat sound3.wav)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
@@ -50,27 +54,12 @@ wait_main() {
   fail "no main window titled Vornix"
 }
 
+# The start-up intro of the game, in either language, shows and then closes by itself.
+game_intro_shown() { [ -n "$(game_windows About)$(game_windows 'A Propos')" ]; }
+game_intro_gone() { ! game_intro_shown; }
 wait_game_intro_done() {
-  sleep 0.5
-  for _ in $(seq 300); do
-    [ -z "$(game_windows About)$(game_windows 'A Propos')" ] && { sleep 0.3; return 0; }
-    sleep 0.1
-  done
-  fail "the intro did not close by itself"
-}
-
-# F1 starts a level: its message box is a second window titled "Vornix", answered with Return.
-# The first unplayed grid of the game folder's Level1.dat is marked played then.
-start_level1() {
-  local boxes=""
-  key_to "$MAIN" F1
-  for _ in $(seq 100); do
-    boxes=$(game_windows Vornix | grep -vx "$MAIN" || true)
-    [ -n "$boxes" ] && break
-    sleep 0.1
-  done
-  [ -n "$boxes" ] || fail "F1 opened no level message"
-  key_to "$(echo "$boxes" | head -n1)" Return
+  wait_for 15 game_intro_shown || fail "the start-up intro never showed"
+  wait_for 30 game_intro_gone || fail "the intro did not close by itself"
 }
 
 # Prints, for every file under a folder, its path and SHA-256, sorted: the folder byte for byte.

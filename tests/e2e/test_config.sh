@@ -9,16 +9,15 @@ menubar() { # crops the menu bar of the main window from a screenshot
   echo "$WORK/$2.png"
 }
 
-start_game
-main_layout
-wait_intro_done
+open_game
 [ -f "$WORK/Config.Dat" ] || fail "no Config.Dat after the first start"
 [ "$(stat -c %s "$WORK/Config.Dat")" -eq 0 ] || fail "Config.Dat is not empty after the first start"
 english=$(menubar "$(shot run1-english)" bar-english)
 
 click_at $((WX + 40 + 10)) $((WY + MB + 48 + 8)) # the French flag
-french=$(menubar "$(shot run1-french)" bar-french)
-cmp -s "$english" "$french" && fail "the menu bar did not change with the French flag"
+french=""
+in_french() { french=$(menubar "$(shot run1-french)" bar-french); ! cmp -s "$english" "$french"; }
+wait_for 5 in_french || fail "the menu bar did not change with the French flag"
 
 key_to "$MAIN" shift+F9
 opts=$(wait_window Options 50) || fail "no Options window"
@@ -37,9 +36,7 @@ PY
 key_to "$MAIN" ctrl+e
 wait_exit 2 || fail "exit status $?"
 
-start_game
-main_layout
-wait_intro_done
+open_game
 again=$(menubar "$(shot run2)" bar-run2)
 cmp -s "$again" "$french" || compare -metric AE "$again" "$french" null: 2>/dev/null || fail "the second run does not start with the French menu bar"
 key_to "$MAIN" ctrl+e

@@ -25,10 +25,13 @@ read -r _ functions _ <<<"$hints"
 [ $(( functions & 4 )) -eq 0 ] || fail "the move function is still offered: _MOTIF_WM_HINTS $hints"
 x0=$WX; y0=$WY
 tx=$((WX + WW / 2)); ty=$((WY - ft / 2))
-xdotool mousemove "$tx" "$ty"; sleep 0.1
-xdotool mousedown 1; sleep 0.1
-for step in 1 2 3 4; do xdotool mousemove $((tx + 30 * step)) $((ty + 25 * step)); sleep 0.05; done
-xdotool mouseup 1; sleep 0.3
+xdotool mousemove --sync "$tx" "$ty"
+xdotool mousedown 1
+for step in 1 2 3 4; do xdotool mousemove --sync $((tx + 30 * step)) $((ty + 25 * step)); done
+xdotool mouseup 1
+# The window manager has handled the whole drag once it answers a request made after it: the
+# main window raised and activated by it.
+xdotool windowactivate --sync "$MAIN"
 geometry "$MAIN"
 [ "$WX,$WY" = "$x0,$y0" ] || fail "a drag on the title bar moved the main window from $x0,$y0 to $WX,$WY"
 
@@ -46,12 +49,11 @@ xdotool windowactivate --sync "$OTHER"
 (cd "$WORK/one-link" && exec env -u SESSION_MANAGER QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy "$VORNIX" \
   >>"$WORK/game.log" 2>&1) &
 third=$!
-for _ in $(seq 50); do kill -0 "$third" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$third" 2>/dev/null && { kill "$third"; fail "the second start in the same folder did not end"; }
+third_ended() { ! kill -0 "$third" 2>/dev/null; }
+wait_for 5 third_ended || { kill "$third"; fail "the second start in the same folder did not end"; }
 rc=0; wait "$third" || rc=$?
 [ "$rc" -eq 0 ] || fail "the second start in the same folder ended with status $rc"
-for _ in $(seq 50); do [ "$(xdotool getactivewindow)" = "$MAIN" ] && break; sleep 0.1; done
-[ "$(xdotool getactivewindow)" = "$MAIN" ] || fail "the running copy's main window did not take the keyboard"
+wait_for 5 is_active "$MAIN" || fail "the running copy's main window did not take the keyboard"
 [ "$(xdotool search --onlyvisible --name '^Vornix$' | wc -l)" -eq 2 ] || fail "the second start left a window"
 key_to "$MAIN" ctrl+e
 GAME_PID=$FIRST

@@ -6,14 +6,8 @@ start_x
 
 alternating_level1
 
-start_game
-main_layout
-wait_intro_done
-key_to "$MAIN" F1
-box=$(wait_window Vornix 50 >/dev/null; xdotool search --onlyvisible --name '^Vornix$' | grep -v "^$MAIN\$" | head -n1)
-[ -n "$box" ] || fail "no level message"
-key_to "$box" Return
-sleep 0.3
+open_game
+start_level
 python3 - "$WORK/Level1.dat" <<'PY' || fail "record 1 is not marked played"
 import struct, sys
 data = open(sys.argv[1], "rb").read()
@@ -35,8 +29,9 @@ wait_gone Score 30 || fail "the score sheet did not close"
 win=$(wait_window "I' m So Good" 30) || fail "no name window for a first score"
 close_window "$win"
 wait_gone "I' m So Good" 30 || fail "the name window did not close"
-sleep 0.3
-final=$(shot final)
+# The marks show once the sheet has closed: the first cross is waited for.
+final=""
+crossed() { final=$(shot final); grey_cross 7; }
 
 # Right cells show their motif over the tile; wrong cells the cross on light grey;
 # the hinted cell its motif on grey.
@@ -48,6 +43,7 @@ grey_cross() {
   read -r r g b <<<"$(pixel_mean "$final" $(( $(cell_x "$1") - 3 )) $(( $(cell_y "$1") - 3 )) 2)"
   [ "$r" -ge 150 ] && [ "$g" -le 100 ]
 }
+wait_for 5 crossed || fail "cell 7 shows no cross"
 for k in 7 8 20 35; do grey_cross "$k" || fail "cell $k shows no cross"; done
 for k in 0 5 6; do grey_cross "$k" && fail "right cell $k shows a cross"; done
 read -r r g b <<<"$(pixel_mean "$final" $(( $(cell_x 13) + 16 )) $(( $(cell_y 13) + 16 )) 3)"

@@ -8,17 +8,9 @@ start_x
 
 alternating_level1
 
-start_game
-main_layout
-wait_intro_done
+open_game
 xdotool mousemove 0 0 # the pointer stays out of the way; it is never used
-key_to "$MAIN" F1
-box=$(xdotool search --onlyvisible --name '^Vornix$' | grep -v "^$MAIN\$" | head -n1)
-[ -n "$box" ] || fail "no level message"
-key_to "$box" Return
-wait_gone_box() { for _ in $(seq 50); do xdotool search --onlyvisible --name '^Vornix$' | grep -qv "^$MAIN\$" || return 0; sleep 0.1; done; return 1; }
-wait_gone_box || fail "the level message did not close"
-sleep 0.3
+start_level
 
 # The frame's left edge on a cell: two pixels at the cell's left, halfway down.
 frame_at() { pixel_mean "$1" $(( $(cell_x "$2") - 20 )) $(( $(cell_y "$2") - 4 )) 2; }
@@ -27,15 +19,16 @@ before=$(shot before-keys)
 
 # Row 0: six skulls (right). Cell 11: an atom (right). Cell 10: a mask (wrong). Cell 16: a hint.
 key_to "$MAIN" 1
-for _ in 1 2 3 4 5; do xdotool key Right 1; sleep 0.1; done
-xdotool key Down 2; sleep 0.1
-xdotool key Left 3; sleep 0.1
-xdotool key Down h; sleep 0.3
-during=$(shot keys)
-[ "$(frame_at "$during" 16)" = "255 0 255" ] || fail "no cursor frame on cell 16: $(frame_at "$during" 16)"
+for _ in 1 2 3 4 5; do xdotool key Right 1; done
+xdotool key Down 2
+xdotool key Left 3
+xdotool key Down h
+during=""
+framed_16() { during=$(shot keys); [ "$(frame_at "$during" 16)" = "255 0 255" ]; }
+wait_for 5 framed_16 || fail "no cursor frame on cell 16: $(frame_at "$during" 16)"
 [ "$(frame_at "$during" 10)" != "255 0 255" ] || fail "the frame stayed on cell 10"
 # A motif refused on the hinted cell, then Delete on an empty neighbour changes nothing.
-xdotool key 4 Right Delete; sleep 0.2
+xdotool key 4 Right Delete
 
 key_to "$MAIN" Return
 sheet=$(wait_window Score 50) || fail "the bulb's key opened no score sheet"
@@ -45,15 +38,8 @@ win=$(wait_window "I' m So Good" 30) || fail "no name window for a first score"
 key_to "$win" K e y s
 key_to "$win" alt+s
 wait_gone "I' m So Good" 30 || fail "Save did not close the name window"
-python3 - "$WORK/Pts1.Dat" <<'PY' || fail "Pts1.Dat does not hold the keyboard game's score at rank 1"
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-assert len(data) == 220, len(data)
-score, name = struct.unpack_from("<h", data, 0)[0], data[2:22]
 # 7 right, 1 hint, 28 wrong, within the first minute.
-assert score == 7 * 40 - 1 * 20 - 28 * 20, score
-assert name == b"Keys".ljust(20), name
-PY
+expect_only_entry "$WORK/Pts1.Dat" $((7 * 40 - 1 * 20 - 28 * 20)) Keys
 after=$(shot after-game)
 [ "$(frame_at "$after" 17)" != "255 0 255" ] || fail "the frame outlived the game"
 key_to "$MAIN" ctrl+e

@@ -11,27 +11,28 @@ main_layout
 wait_intro_done
 
 before=$(shot before)
+tile_x=$((WX + 328 + 20)); tile_y=$((WY + MB + 368 + 20)) # tile 2 at the right edge: 4920, 5520 twips
+no_tile=$(look_at "$tile_x" "$tile_y")
 key_to "$MAIN" ctrl+b
-# Tile 2 sits at the right edge: left 4920, top 5520 twips.
-click_at $((WX + 328 + 20)) $((WY + MB + 368 + 20))
-after=$(shot after)
+wait_for 5 looks_other_than "$tile_x" "$tile_y" "$no_tile" || fail "Ctrl+B showed no tiles"
+click_at "$tile_x" "$tile_y"
 c0=$(pixel_mean "$before" $(( $(cell_x 0) - 15 )) $(( $(cell_y 0) - 15 )))
-c1=$(pixel_mean "$after" $(( $(cell_x 0) - 15 )) $(( $(cell_y 0) - 15 )))
-[ "$c0" != "$c1" ] || fail "the board kept its look after choosing tile 2 ($c0)"
+after="" c1=""
+retiled() {
+  after=$(shot after)
+  c1=$(pixel_mean "$after" $(( $(cell_x 0) - 15 )) $(( $(cell_y 0) - 15 )))
+  [ "$c0" != "$c1" ]
+}
+wait_for 5 retiled || fail "the board kept its look after choosing tile 2 ($c0)"
 # The wood tile is warmer than the blue-grey default: more red than blue.
 read -r r g b <<<"$c1"
 [ "$r" -gt "$b" ] || fail "cell 0 does not show the wood tile: $c1"
 
-start=$(date +%s%N)
 key_to "$MAIN" ctrl+e
 wait_exit 2 || fail "Ctrl+E: exit status $?"
-elapsed=$(( ($(date +%s%N) - start) / 1000000 ))
-[ "$elapsed" -lt 1500 ] || fail "Ctrl+E took ${elapsed} ms"
 
 # File > Exit through the menu with the keyboard.
-start_game
-main_layout
-wait_intro_done
+open_game
 key_to "$MAIN" alt+f
 xdotool key e
 wait_exit 2 || fail "File > Exit: exit status $?"

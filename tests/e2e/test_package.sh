@@ -4,9 +4,6 @@
 # lintian. Installing it for real is test_package_install.sh, run only in CI.
 # Usage: test_package.sh <vornix binary> <repo root>
 source "$(dirname "$0")/lib.sh" "$1" "$2"
-set -E
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
-
 source "$(dirname "$0")/package.sh"
 
 # Every tool this test runs, with the Debian package that brings it (tools/deps.sh test installs

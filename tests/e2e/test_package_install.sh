@@ -4,8 +4,6 @@
 # thrown away after the run) and as root; anywhere else it reports a skip (status 77).
 # Usage: test_package_install.sh <vornix binary> <repo root>
 source "$(dirname "$0")/lib.sh" "$1" "$2"
-set -E
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 source "$(dirname "$0")/package.sh"
 
 skip() { echo "SKIP: $*"; exit 77; }
@@ -59,7 +57,7 @@ done
 [ ! -e "$WORK/Config.Dat" ] || fail "the game ran in the directory it was started from"
 
 # A level marks its first grid played in the player's Level1.dat, never in the shipped one.
-start_level1
+start_level # the first unplayed grid of the game folder's Level1.dat is marked played then
 [ "$(first_mark "$folder/Level1.dat")" = 255 ] || fail "the first grid of the player's Level1.dat is not marked played"
 [ "$(first_mark /usr/share/games/vornix/Level1.dat)" = 0 ] || fail "the shipped Level1.dat was written to"
 close_window "$MAIN"

@@ -17,15 +17,12 @@ PY
 
 # One copy plays a game to the name window: `masks` cells right, the rest empty.
 play_to_name_window() {
-  local pid=$1 masks=$2 main box sheet
+  local pid=$1 masks=$2 main sheet
   main=$(window_of "$pid" Vornix) || fail "no main window of $pid"
-  xdotool windowactivate --sync "$main"; sleep 0.2
+  xdotool windowactivate --sync "$main"
   geometry "$main"
   MB=$((WH - 475))
-  key_to "$main" F1
-  box=$(xdotool search --all --onlyvisible --pid "$pid" --name '^Vornix$' | grep -v "^$main\$" | head -n1)
-  [ -n "$box" ] || fail "no level message in $pid"
-  key_to "$box" Return
+  start_level "$main" "$pid"
   for k in $(seq 0 $((masks - 1))); do drag_to_cell 2 "$k"; done
   click_at "$(button_x 5)" "$(button_y 5)"
   sheet=$(window_of "$pid" Score 50) || fail "no score sheet in $pid"
@@ -38,8 +35,7 @@ save_name() {
   win=$(window_of "$pid" "I' m So Good" 30) || fail "no name window in $pid"
   key_to "$win" $(grep -o . <<<"$name")
   key_to "$win" alt+s
-  for _ in $(seq 30); do xdotool search --all --onlyvisible --pid "$pid" --name "^I' m So Good\$" >/dev/null 2>&1 || return 0; sleep 0.1; done
-  fail "Save did not close the name window of $pid"
+  wait_for 3 not_shown "$win" || fail "Save did not close the name window of $pid"
 }
 
 start_copy "$WORK/alpha"

@@ -9,33 +9,16 @@ import struct, sys
 open(sys.argv[1], "wb").write(struct.pack("<37h", *([2] * 36), 0))  # all masks
 PY
 
-start_game
-main_layout
-wait_intro_done
-key_to "$MAIN" F1
-box=$(xdotool search --onlyvisible --name '^Vornix$' | grep -v "^$MAIN\$" | head -n1)
-[ -n "$box" ] || fail "no level message"
-key_to "$box" Return
+open_game
+start_level
 for k in 0 1 2 3 4 5 6 7 8 9; do drag_to_cell 2 "$k"; done
-click_at "$(button_x 5)" "$(button_y 5)"
-sheet=$(wait_window Score 50) || fail "no score sheet"
-close_window "$sheet"
-win=$(wait_window "I' m So Good" 30) || fail "no name window for a top-ten score"
+win=$(bulb_to_name_window)
 key_to "$win" R o s a l i e
 key_to "$win" alt+s
 wait_gone "I' m So Good" 30 || fail "Save did not close the name window"
-python3 - "$WORK/Pts1.Dat" <<'PY' || fail "Pts1.Dat does not hold the entry at rank 1"
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-assert len(data) == 220, len(data)
-score, name = struct.unpack_from("<h", data, 0)[0], data[2:22]
-assert score == 10 * 40 - 26 * 20, score
-assert name == b"Rosalie".ljust(20), name
-assert all(struct.unpack_from("<h", data, 22 * i)[0] == -10000 for i in range(1, 10))
-PY
+expect_only_entry "$WORK/Pts1.Dat" $((10 * 40 - 26 * 20)) Rosalie
 # File > Score > Level 1 through the menu with the keyboard.
-key_to "$MAIN" alt+f
-xdotool key s; sleep 0.2; xdotool key Return
+menu_choose f s
 list=$(wait_window Scores 30) || fail "no list window"
 shot scores >/dev/null
 close_window "$list"
@@ -44,13 +27,12 @@ key_to "$MAIN" ctrl+e
 wait_exit 2 || fail "exit status $?"
 
 # The editor: Ctrl+C, a drawn grid of rows 0,1,2,3,0,1, Ctrl+F2.
-start_game
-main_layout
-wait_intro_done
+open_game
 key_to "$MAIN" ctrl+c
 for k in $(seq 0 35); do drag_to_cell $(( (k / 6) % 4 )) "$k"; done
 key_to "$MAIN" ctrl+F2
-sleep 0.3
+level2_written() { [ "$(stat -c %s "$WORK/Level2.dat" 2>/dev/null)" = 74 ]; }
+wait_for 5 level2_written || fail "Ctrl+F2 wrote no grid to Level2.dat"
 python3 - "$WORK/Level2.dat" <<'PY' || fail "Level2.dat does not hold the drawn grid"
 import struct, sys
 data = open(sys.argv[1], "rb").read()

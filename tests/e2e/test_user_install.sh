@@ -6,8 +6,6 @@
 # build tree; only that tree's install_manifest.txt is written outside the test's folder.
 # Usage: test_user_install.sh <vornix binary> <repo root>
 source "$(dirname "$0")/lib.sh" "$1" "$2"
-set -E
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 source "$(dirname "$0")/package.sh"
 
 find_build_tree
@@ -44,12 +42,9 @@ start_x
 start_installed "$starter"
 wait_main
 wait_game_intro_done
-start_level1
+start_level # the first unplayed grid of the game folder's Level1.dat is marked played then
 main_layout
-click_at "$(button_x 5)" "$(button_y 5)"
-sheet=$(wait_window Score 50) || fail "no score sheet"
-close_window "$sheet"
-win=$(wait_window "I' m So Good" 30) || fail "no name window for a top-ten score"
+win=$(bulb_to_name_window)
 key_to "$win" M a r g o t
 key_to "$win" alt+s
 wait_gone "I' m So Good" 30 || fail "Save did not close the name window"

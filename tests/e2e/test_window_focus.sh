@@ -10,10 +10,7 @@ import struct, sys
 open(sys.argv[1], "wb").write(struct.pack("<37h", *([2] * 36), 0) * 2)  # two grids of masks
 PY
 
-wait_active() {
-  for _ in $(seq 50); do [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0; sleep 0.1; done
-  return 1
-}
+wait_active() { wait_for 5 is_active "$1"; }
 transient_for() { xprop -id "$1" WM_TRANSIENT_FOR | awk '{print $NF}'; }
 same_id() { [ $(( $1 )) -eq $(( $2 )) ]; }
 # Outer frame of a window: sets FX FY FW FH from its client geometry and _NET_FRAME_EXTENTS.
@@ -25,9 +22,7 @@ frame_of() {
 }
 near() { [ $(( $1 - $2 )) -ge -1 ] && [ $(( $1 - $2 )) -le 1 ]; }
 
-start_game
-main_layout
-wait_intro_done
+open_game
 
 # Opened for the player, each takes the keyboard at once: Alt+F4 closes it without a click.
 for step in "F7 About" "F6 How To Play" "shift+F9 Options"; do
@@ -41,8 +36,7 @@ for step in "F7 About" "F6 How To Play" "shift+F9 Options"; do
 done
 
 # The top-ten list: its client area at 4440, 3555 twips.
-key_to "$MAIN" alt+f
-xdotool key s; sleep 0.2; xdotool key Return
+menu_choose f s
 list=$(wait_window Scores 30) || fail "no list window"
 geometry "$list"
 [ "$WX,$WY" = "296,237" ] || fail "the list's client area is at $WX,$WY, not 296,237"
@@ -53,10 +47,7 @@ wait_gone Scores 30 || fail "the list did not close"
 # A game to the bulb: the score sheet takes the keyboard, centred on the main window's outer
 # frame and 460 twips below its middle.
 main_layout
-key_to "$MAIN" F1
-box=$(xdotool search --onlyvisible --name '^Vornix$' | grep -v "^$MAIN\$" | head -n1)
-[ -n "$box" ] || fail "no level message"
-key_to "$box" Return
+start_level
 for k in 0 1 2 3; do drag_to_cell 2 "$k"; done
 click_at "$(button_x 5)" "$(button_y 5)"
 sheet=$(wait_window Score 50) || fail "no score sheet"

@@ -5,90 +5,35 @@
 #include "files/GridTable.h"
 #include "files/ScoreTable.h"
 #include "FaultConditions.h"
+#include "Files.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <cstring>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
-#include <linux/capability.h>
-#include <map>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace vx;
 namespace fs = std::filesystem;
 using vx::test::DiskFull;
+using vx::test::modeBitsBite;
 using vx::test::OrdinaryUser;
+using vx::test::Snapshot;
+using vx::test::snapshot;
 
 namespace {
 
-
-// Whether mode bits stop this process now: it tries to create a file in a read-only directory.
-bool modeBitsBite(const std::string& scratch) {
-    const std::string probe = scratch + "ro-probe";
-    fs::create_directory(probe);
-    ::chmod(probe.c_str(), 0555);
-    const int fd = ::open((probe + "/x").c_str(), O_CREAT | O_WRONLY, 0644);
-    if (fd >= 0) ::close(fd);
-    ::chmod(probe.c_str(), 0755);
-    fs::remove_all(probe);
-    return fd < 0;
-}
-
-
-// Every entry under a directory: a file's bytes, "<dir>", or "<special>" for a pipe.
-using Snapshot = std::map<std::string, std::string>;
-Snapshot snapshot(const std::string& dir) {
-    Snapshot s;
-    std::error_code ec;
-    for (auto it = fs::recursive_directory_iterator(dir, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const std::string rel = fs::relative(it->path(), dir).string();
-        if (it->is_directory()) {
-            s[rel] = "<dir>";
-        } else if (!it->is_regular_file()) {
-            s[rel] = "<special>";
-        } else {
-            std::ifstream in(it->path(), std::ios::binary);
-            s[rel] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    }
-    return s;
-}
-
+// A grid table of one record per mark; record r holds the cycle of motifs from r.
 std::vector<uint8_t> gridTable(const std::vector<int16_t>& marks) {
-    std::vector<uint8_t> bytes;
-    for (size_t r = 0; r < marks.size(); ++r) {
-        GridRecord g;
-        for (size_t i = 0; i < 36; ++i) g.cells[i] = static_cast<int16_t>((r + i) % 4);
-        g.mark = marks[r];
-        uint8_t raw[kGridRecordSize];
-        g.encode(raw);
-        bytes.insert(bytes.end(), raw, raw + kGridRecordSize);
-    }
-    return bytes;
+    return test::gridTableOfMarks(marks, test::cycling);
 }
 
+// A score table of Kim's entries.
 std::vector<uint8_t> scoreTable(const std::vector<int16_t>& scores) {
-    std::vector<uint8_t> bytes;
-    for (int16_t s : scores) {
-        uint8_t raw[kScoreRecordSize];
-        ScoreRecord::entry(s, "Kim").encode(raw);
-        bytes.insert(bytes.end(), raw, raw + kScoreRecordSize);
-    }
-    return bytes;
-}
-
-std::array<int16_t, 36> drawnGrid() {
-    std::array<int16_t, 36> g{};
-    for (size_t i = 0; i < g.size(); ++i) g[i] = static_cast<int16_t>(i % 4);
-    return g;
+    std::vector<ScoreRecord> entries;
+    for (int16_t s : scores) entries.push_back(ScoreRecord::entry(s, "Kim"));
+    return test::scoreTable(entries);
 }
 
 // The operations of the game on the data and start directories, each answering whether it did
@@ -114,7 +59,7 @@ bool run(Op op, const std::string& dataPath) {
     ConfigBytes config{};
     switch (op) {
     case Op::Load: return loadGridFile(dataPath + "Level1.dat", grid).ok;
-    case Op::Append: return appendGridFile(dataPath + "Level1.dat", drawnGrid(), grid);
+    case Op::Append: return appendGridFile(dataPath + "Level1.dat", test::cycling(), grid);
     case Op::Check: {
         const TopTenCheck c = CheckTopTen(dataPath, 1, 120, buffers, rank);
         EXPECT_EQ(c.answer, c.failed ? 1 : rank) << "a failed check still answers 1";
@@ -149,10 +94,7 @@ protected:
         writeFile("Pts1.Dat", {});
         writeFile("Config.Dat", {});
     }
-    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(data() + name, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
+    void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) { test::writeBytes(data() + name, bytes); }
     void TearDown() override {
         std::error_code ec;
         for (auto& p : fs::recursive_directory_iterator(dir.path(), ec))
@@ -210,7 +152,7 @@ TEST_F(HostileDirectory, ReadOnlyDirectoryWithoutTables) {
     fs::create_directory(data());
     ::chmod(data().c_str(), 0555);
     const OrdinaryUser user;
-    if (!modeBitsBite(dir.path())) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
+    if (!modeBitsBite()) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
     expectEach(data(), [](Op) { return false; });
     EXPECT_TRUE(fs::is_empty(data())) << "no table may be created in a read-only directory";
 }
@@ -219,7 +161,7 @@ TEST_F(HostileDirectory, ReadOnlyTables) {
     fillData();
     for (const char* name : {"Level1.dat", "Pts1.Dat", "Config.Dat"}) ::chmod((data() + name).c_str(), 0444);
     const OrdinaryUser user;
-    if (!modeBitsBite(dir.path())) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
+    if (!modeBitsBite()) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
     // Opened for reading and writing, a read-only table cannot be opened at all.
     expectEach(data(), [](Op) { return false; });
 }
@@ -228,7 +170,7 @@ TEST_F(HostileDirectory, ReadOnlyDirectoryStillPlaysItsTables) {
     fillData();
     ::chmod(data().c_str(), 0555);
     const OrdinaryUser user;
-    if (!modeBitsBite(dir.path())) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
+    if (!modeBitsBite()) GTEST_SKIP() << "mode bits do not stop this process (root without capset)";
     // The tables themselves stay writable: marks, appends and entries go in as usual.
     expectEach(data(), [](Op) { return true; });
 }

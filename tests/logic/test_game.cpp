@@ -2,29 +2,16 @@
 #include "board/Play.h"
 #include "platform/Numbers.h"
 
+#include "PlayFixture.h"
+
 #include <gtest/gtest.h>
 
 using namespace vx;
 
 namespace {
 
-GridRecord gridOf(int16_t motif) {
-    GridRecord g;
-    g.cells.fill(motif);
-    return g;
-}
-
-struct Played {
-    Play s;
-    Played() {
-        s.board.setCurrentTile(1);
-        s.board.reset();
-        GridRecord g;
-        for (int i = 0; i < kCells; ++i) g.cells[i] = static_cast<int16_t>(i % 4);
-        loadHidden(s.board, g);
-        s.GridLoaded = kTrue;
-    }
-};
+// Cell k hides motif k % 4.
+using Played = test::PlayWithGrid;
 
 } // namespace
 
@@ -137,8 +124,7 @@ TEST(Scoring, EmptyCellsAreWrongHintedCellsAreSkipped) {
 
 TEST(Scoring, ACorruptHiddenMotifNeitherCrashesNorPaintsGarbage) {
     Played p;
-    GridRecord g = gridOf(9);
-    loadHidden(p.s.board, g);
+    loadHidden(p.s.board, test::gridRecord(test::filled(9)));
     dropOnCell(p.s.board, p.s.game, 0, kHintPicture);
     EXPECT_TRUE(p.s.board.cells[0].painted.empty());
     scoreBoard(p.s.board, p.s.game);
@@ -170,11 +156,9 @@ TEST(Reveal, AStoredMotifOutsideTheFourLeavesItsCellEmptyAndWrong) {
         int16_t stored;
     } cases[] = {{4}, {5}, {-1}, {9}};
     for (const auto& c : cases) {
-        Played p;
-        GridRecord g;
-        for (int i = 0; i < kCells; ++i) g.cells[i] = static_cast<int16_t>(i % 4);
-        g.cells[0] = c.stored;
-        loadHidden(p.s.board, g);
+        test::Cells cells = test::cycling();
+        cells[0] = c.stored;
+        Played p(cells);
         ASSERT_EQ(p.s.reveal().message, "") << c.stored;
         EXPECT_EQ(p.s.board.PlayerGrid[0], kEmpty) << c.stored;
         EXPECT_TRUE(p.s.board.cells[0].painted.empty()) << c.stored;

@@ -1,33 +1,18 @@
 // Grid tables: the rotation through unplayed grids, its reset, the level load and the append.
 #include "files/GridTable.h"
+#include "Records.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 using namespace vx;
+using test::marksOf;
 
 namespace {
 
-std::vector<uint8_t> table(const std::vector<int16_t>& marks, int16_t firstCell = 1) {
-    std::vector<uint8_t> bytes;
-    for (size_t r = 0; r < marks.size(); ++r) {
-        GridRecord g;
-        g.cells.fill(static_cast<int16_t>((firstCell + r) % 4));
-        g.mark = marks[r];
-        uint8_t raw[kGridRecordSize];
-        g.encode(raw);
-        bytes.insert(bytes.end(), raw, raw + kGridRecordSize);
-    }
-    return bytes;
-}
-
-std::vector<int16_t> marksOf(const std::vector<uint8_t>& bytes) {
-    std::vector<int16_t> marks;
-    for (size_t off = 0; off + kGridRecordSize <= bytes.size(); off += kGridRecordSize)
-        marks.push_back(getI16(bytes.data() + off + 72));
-    return marks;
+// Record r holds motif (r + 1) % 4 everywhere.
+std::vector<uint8_t> table(const std::vector<int16_t>& marks) {
+    return test::gridTableOfMarks(marks, [](int r) { return test::filled(static_cast<int16_t>((r + 1) % 4)); });
 }
 
 class GridTableTest : public ::testing::Test {
@@ -72,9 +57,9 @@ TEST_F(GridTableTest, ChoiceCases) {
 }
 
 TEST_F(GridTableTest, LoadedRecordIsTheChosenOne) {
-    dir.write("Level1.dat", table({255, 0, 0}, 0));
+    dir.write("Level1.dat", table({255, 0, 0}));
     ASSERT_TRUE(load().ok);
-    EXPECT_EQ(buffer.cells[0], 1); // record 2 holds motif 1 everywhere
+    EXPECT_EQ(buffer.cells, test::filled(2)); // record 2 holds motif 2 everywhere
     EXPECT_EQ(buffer.mark, 255);
 }
 
@@ -131,8 +116,7 @@ TEST_F(GridTableTest, TooManyRecordsForTheCountFailsWithoutWriting) {
 
 TEST_F(GridTableTest, AppendGoesOnePastTheEndUnplayedAndComesNext) {
     dir.write("Level1.dat", table({255, 255, 255, 255, 255}));
-    std::array<int16_t, 36> cells{};
-    for (int i = 0; i < 36; ++i) cells[i] = static_cast<int16_t>(i % 4);
+    const test::Cells cells = test::cycling();
     ASSERT_TRUE(appendGridFile(dir.file("Level1.dat"), cells, buffer));
     auto bytes = dir.read("Level1.dat");
     ASSERT_EQ(bytes.size(), 6u * 74);

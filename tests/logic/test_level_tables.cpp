@@ -1,18 +1,16 @@
 // The shipped grid tables data/Level1.dat ... Level4.dat and their letter sources in data/grids.
 #include "files/GridTable.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <set>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #if __has_include("GridSource.h")
@@ -28,8 +26,8 @@ using Cells = std::array<int16_t, 36>;
 const fs::path kRoot = VORNIX_SOURCE_DIR;
 
 std::string slurp(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    const std::vector<uint8_t> bytes = vx::test::readBytes(path.string());
+    return {bytes.begin(), bytes.end()};
 }
 
 // A reader of the letter sources of its own, so that the tables are checked against the
@@ -156,13 +154,10 @@ TEST_P(LevelTable, IsExactlyWhatTheConverterMakesFromItsSource) {
     const auto source = readSource(level);
     ASSERT_FALSE(source.empty());
     // Rebuild the table the way the converter does, through the game's own append.
-    const fs::path scratch =
-        fs::temp_directory_path() / ("vornix_level_" + std::to_string(level) + "_" + std::to_string(::getpid()) + ".dat");
-    fs::remove(scratch);
+    const vx::test::TempDir scratch;
     vx::GridRecord buf;
-    for (const auto& g : source) ASSERT_TRUE(vx::appendGridFile(scratch.string(), g.cells, buf));
-    const std::string expected = slurp(scratch);
-    fs::remove(scratch);
+    for (const auto& g : source) ASSERT_TRUE(vx::appendGridFile(scratch.file("rebuilt.dat"), g.cells, buf));
+    const std::string expected = slurp(scratch.file("rebuilt.dat"));
     EXPECT_EQ(expected.size(), source.size() * vx::kGridRecordSize);
     const std::string shipped = slurp(tablePath(level));
     ASSERT_EQ(shipped.size(), expected.size()) << "regenerate with gridtool convert data/grids data";
@@ -313,13 +308,13 @@ TEST(HintsNeeded, CountsTheCellsThatSingleAGridOut) {
 }
 
 TEST(GridTableWriter, ReplacesAnOldTableWithOneUnplayedRecordPerGrid) {
-    const fs::path path = fs::temp_directory_path() / ("vornix_writer_" + std::to_string(::getpid()) + ".dat");
-    { std::ofstream(path, std::ios::binary) << std::string(100, 'x'); } // a stale table
+    const vx::test::TempDir dir;
+    const std::string path = dir.file("Level1.dat");
+    dir.write("Level1.dat", std::vector<uint8_t>(100, 'x')); // a stale table
     g::Entry e;
     for (int k = 0; k < g::kCells; ++k) e.grid[k] = static_cast<uint8_t>(k % 4);
-    ASSERT_TRUE(g::writeTable(path.string(), {e, e}));
+    ASSERT_TRUE(g::writeTable(path, {e, e}));
     const std::string bytes = slurp(path);
-    fs::remove(path);
     ASSERT_EQ(bytes.size(), 2u * vx::kGridRecordSize);
     const auto rec = vx::GridRecord::decode(reinterpret_cast<const uint8_t*>(bytes.data() + vx::kGridRecordSize));
     EXPECT_EQ(rec.mark, 0);

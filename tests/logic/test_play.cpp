@@ -1,7 +1,7 @@
 // The game object: which commands each phase lets through, and what each sequence leaves.
 #include "board/Play.h"
 
-#include "TempDir.h"
+#include "PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -10,70 +10,51 @@ using namespace vx;
 namespace {
 
 // One unplayed grid of skulls in each level's table.
-struct Game : ::testing::Test {
-    test::TempDir dir;
-    Play play;
-    void SetUp() override {
-        play.DataPath = dir.path();
-        GridRecord g;
-        uint8_t raw[kGridRecordSize];
-        g.encode(raw);
-        for (int n = 1; n <= 4; ++n) dir.write(gridFileName(n), std::vector<uint8_t>(raw, raw + kGridRecordSize));
-    }
-    std::vector<uint8_t> tables() const {
-        std::vector<uint8_t> all;
-        for (int n = 1; n <= 4; ++n) {
-            const auto t = dir.read(gridFileName(n));
-            all.insert(all.end(), t.begin(), t.end());
-        }
-        return all;
-    }
-    void startGame(int level = 1) {
-        ASSERT_TRUE(play.startLevel(level).loaded);
-        play.levelMessageDismissed();
-    }
+struct Game : ::testing::Test, test::PlayOnTables {
+    void startGame(int level = 1) { ASSERT_TRUE(PlayOnTables::startGame(level)) << level; }
 };
 
 // The enabled states of each phase, as a player sees them.
 struct Expected {
     const char* moment;
     Phase phase;
-    bool file, vornix, option, create, save, abort, frame, hintAndBulb;
+    Controls controls;
+};
+
+constexpr std::pair<const char*, bool Controls::*> kControls[] = {
+    {"File", &Controls::fileMenu},       {"Vornix", &Controls::patternMenu}, {"Option", &Controls::optionMenu},
+    {"Create", &Controls::createItem},   {"Save", &Controls::saveMenu},      {"Abort", &Controls::abortItem},
+    {"Frame1", &Controls::frame1},       {"hint and bulb", &Controls::hintAndBulb},
+    {"main window", &Controls::mainWindow},
 };
 
 void expectControls(const Play& p, const Expected& e) {
     SCOPED_TRACE(e.moment);
     EXPECT_EQ(p.phase(), e.phase);
     const Controls c = p.controls();
-    EXPECT_EQ(c.fileMenu, e.file);
-    EXPECT_EQ(c.patternMenu, e.vornix);
-    EXPECT_EQ(c.optionMenu, e.option);
-    EXPECT_EQ(c.createItem, e.create);
-    EXPECT_EQ(c.saveMenu, e.save);
-    EXPECT_EQ(c.abortItem, e.abort);
-    EXPECT_EQ(c.frame1, e.frame);
-    EXPECT_EQ(c.hintAndBulb, e.hintAndBulb);
+    for (const auto& [name, field] : kControls) EXPECT_EQ(c.*field, e.controls.*field) << name;
 }
 
 } // namespace
 
 TEST_F(Game, EachMomentHasTheStatesOfItsPhase) {
-    expectControls(play, {"start-up", Phase::NoGame, true, true, true, true, false, false, false, true});
+    // File, Vornix, Option, Create, Save, Abort, Frame1, hint and bulb, main window
+    const Controls noGame{true, true, true, true, false, false, false, true, true};
+    expectControls(play, {"start-up", Phase::NoGame, noGame});
     startGame();
-    expectControls(play, {"a game", Phase::Playing, true, false, false, true, false, false, true, true});
+    expectControls(play, {"a game", Phase::Playing, {true, false, false, true, false, false, true, true, true}});
     ASSERT_TRUE(play.bulb());
-    expectControls(play, {"the sheet", Phase::Scored, true, false, false, true, false, false, false, true});
-    EXPECT_FALSE(play.controls().mainWindow);
+    expectControls(play, {"the sheet", Phase::Scored, {true, false, false, true, false, false, false, true, false}});
     ASSERT_TRUE(play.closeSheet().ran);
-    expectControls(play, {"after the sheet", Phase::NoGame, true, true, true, true, false, false, false, true});
+    expectControls(play, {"after the sheet", Phase::NoGame, noGame});
     ASSERT_TRUE(play.create());
-    expectControls(play, {"the editor", Phase::Editing, false, true, true, false, true, true, true, false});
+    expectControls(play, {"the editor", Phase::Editing, {false, true, true, false, true, true, true, false, true}});
     ASSERT_TRUE(play.abort());
-    expectControls(play, {"after Abort", Phase::NoGame, true, true, true, true, false, false, false, true});
+    expectControls(play, {"after Abort", Phase::NoGame, noGame});
     std::filesystem::remove(dir.file("Level2.dat"));
     startGame(1);
     EXPECT_FALSE(play.startLevel(2).loaded);
-    expectControls(play, {"a failed load", Phase::NoGame, true, true, true, true, false, false, false, true});
+    expectControls(play, {"a failed load", Phase::NoGame, noGame});
 }
 
 TEST_F(Game, TheEditorRefusesTheFileMenu) {

@@ -1,4 +1,5 @@
 // Score tables: the record layout, the top-ten check, the write of an entry and the list lines.
+#include "Records.h"
 #include "TempDir.h"
 
 #include "files/ScoreTable.h"
@@ -16,35 +17,10 @@ using test::TempDir;
 
 const std::string kBlanks20(20, ' ');
 
-std::vector<uint8_t> tableBytes(const std::vector<ScoreRecord>& entries) {
-    std::vector<uint8_t> bytes(entries.size() * kScoreRecordSize);
-    for (size_t i = 0; i < entries.size(); ++i) entries[i].encode(bytes.data() + i * kScoreRecordSize);
-    return bytes;
-}
-
-std::vector<ScoreRecord> tableEntries(const std::vector<uint8_t>& bytes) {
-    std::vector<ScoreRecord> out;
-    for (size_t at = 0; at + kScoreRecordSize <= bytes.size(); at += kScoreRecordSize)
-        out.push_back(ScoreRecord::decode(bytes.data() + at));
-    return out;
-}
-
-std::vector<int16_t> scoresOf(const std::vector<uint8_t>& bytes) {
-    std::vector<int16_t> out;
-    for (const ScoreRecord& r : tableEntries(bytes)) out.push_back(r.score);
-    return out;
-}
-
-std::string nameBytes(const ScoreRecord& r) { return std::string(r.name.begin(), r.name.end()); }
-
-// Scores 300, 200, 100 and seven blank entries.
-std::vector<ScoreRecord> threeEntries() {
-    std::vector<ScoreRecord> t(10, ScoreRecord::blank());
-    t[0] = ScoreRecord::entry(300, "Ann");
-    t[1] = ScoreRecord::entry(200, "Bob");
-    t[2] = ScoreRecord::entry(100, "Cy");
-    return t;
-}
+using test::nameBytes;
+using test::scoresOf;
+using test::threeEntries;
+using test::topTenBytes;
 
 TEST(ScoreRecordTest, LayoutIsScoreThenTwentyNameBytes) {
     uint8_t raw[kScoreRecordSize];
@@ -124,13 +100,13 @@ protected:
 
 TEST_P(CheckAgainstThreeEntries, FindsTheFirstEntryStrictlyBeaten) {
     const CheckCase& c = GetParam();
-    dir.write("Pts3.Dat", tableBytes(threeEntries()));
+    dir.write("Pts3.Dat", topTenBytes(threeEntries()));
     int16_t rank = 9;
     const TopTenCheck check = CheckTopTen(dir.path(), 3, c.total, buffers, rank);
     EXPECT_EQ(check.answer, c.answer);
     EXPECT_FALSE(check.failed);
     EXPECT_EQ(rank, c.answer == 0 ? 9 : c.answer); // no rank found leaves it as it was
-    EXPECT_EQ(dir.read("Pts3.Dat"), tableBytes(threeEntries())); // the check writes nothing here
+    EXPECT_EQ(dir.read("Pts3.Dat"), topTenBytes(threeEntries())); // the check writes nothing here
 }
 
 INSTANTIATE_TEST_SUITE_P(Ranks, CheckAgainstThreeEntries,
@@ -149,7 +125,7 @@ TEST(ScoreTableTest, FirstCheckFillsAMissingTableWithTenBlanks) {
     EXPECT_EQ(check.answer, 1);
     EXPECT_TRUE(check.rankFound());
     EXPECT_EQ(rank, 1);
-    EXPECT_EQ(dir.read("Pts2.Dat"), tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::blank())));
+    EXPECT_EQ(dir.read("Pts2.Dat"), topTenBytes(test::topTen()));
     EXPECT_FALSE(dir.exists("Pts1.Dat"));
     EXPECT_EQ(buffers[0], ScoreBuffer{}); // only level 2's buffer was used
 }
@@ -162,10 +138,10 @@ TEST(ScoreTableTest, RecordCountRoundsHalfToEvenAndShortTablesReadZerosPastTheEn
     // 11 bytes are half a record: they count 0, so the ten blanks are written over them.
     dir.write("Pts1.Dat", std::vector<uint8_t>(11, 0x7F));
     EXPECT_EQ(CheckTopTen(dir.path(), 1, 5, buffers, rank).answer, 1);
-    EXPECT_EQ(dir.read("Pts1.Dat"), tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::blank())));
+    EXPECT_EQ(dir.read("Pts1.Dat"), topTenBytes(test::topTen()));
 
     // 12 bytes count one record: nothing is written, and record 2 reads as score 0.
-    std::vector<uint8_t> twelve = tableBytes({ScoreRecord::entry(300, "Ann")});
+    std::vector<uint8_t> twelve = test::scoreTable({ScoreRecord::entry(300, "Ann")});
     twelve.resize(12);
     dir.write("Pts4.Dat", twelve);
     EXPECT_EQ(CheckTopTen(dir.path(), 4, 5, buffers, rank).answer, 2);
@@ -209,7 +185,7 @@ TEST(ScoreTableTest, NoLevelMeansNoCheckAndNoFile) {
 TEST(ScoreTableTest, WriteOverwritesTheEntryAtItsRankWithoutMovingTheOthers) {
     TempDir dir;
     ScoreBuffers buffers{};
-    dir.write("Pts3.Dat", tableBytes(threeEntries()));
+    dir.write("Pts3.Dat", topTenBytes(threeEntries()));
     int16_t rank = 0;
     ASSERT_EQ(CheckTopTen(dir.path(), 3, 250, buffers, rank).answer, 2);
     ASSERT_TRUE(WriteScore(dir.path(), 3, rank, 250, "Dee", buffers));
@@ -218,13 +194,13 @@ TEST(ScoreTableTest, WriteOverwritesTheEntryAtItsRankWithoutMovingTheOthers) {
     ASSERT_EQ(after.size(), 220u);
     const std::vector<int16_t> scores = scoresOf(after);
     EXPECT_EQ(std::vector<int16_t>(scores.begin(), scores.begin() + 4), (std::vector<int16_t>{300, 250, 100, -10000}));
-    EXPECT_EQ(nameBytes(tableEntries(after)[1]), "Dee" + std::string(17, ' '));
+    EXPECT_EQ(nameBytes(test::scoreEntries(after)[1]), "Dee" + std::string(17, ' '));
 }
 
 TEST(ScoreTableTest, WriteStoresOnlyRanksOneToTenOfARealLevel) {
     TempDir dir;
     ScoreBuffers buffers{};
-    const std::vector<uint8_t> table = tableBytes(threeEntries());
+    const std::vector<uint8_t> table = topTenBytes(threeEntries());
     dir.write("Pts1.Dat", table);
     for (int badRank : {0, -1, 11, 32767}) {
         EXPECT_FALSE(WriteScore(dir.path(), 1, badRank, 500, "X", buffers)) << badRank;

@@ -1,5 +1,6 @@
 // Two copies of the game sharing one data folder: each table operation holds its file for its
 // whole read-and-write, and a name saved after the other copy changed the top ten loses nobody.
+#include "Records.h"
 #include "TempDir.h"
 
 #include "files/GridTable.h"
@@ -24,24 +25,21 @@ using test::TempDir;
 ScoreRecord e(int16_t score, const char* name) { return ScoreRecord::entry(score, name); }
 
 // A top ten from its first entries; the rest are blank.
-TopTenEntries top(std::initializer_list<ScoreRecord> first) {
+TopTenEntries top(std::initializer_list<ScoreRecord> first) { return test::topTen(first); }
+using test::topTenBytes;
+
+// A full top ten of Old's entries: 1000, 900, ... 100.
+TopTenEntries tenOld() {
     TopTenEntries t;
-    t.fill(ScoreRecord::blank());
-    size_t i = 0;
-    for (const ScoreRecord& r : first) t[i++] = r;
+    for (size_t i = 0; i < kTopTenSize; ++i) t[i] = ScoreRecord::entry(static_cast<int16_t>(1000 - 100 * i), "Old");
     return t;
 }
 
-std::vector<uint8_t> bytesOf(const TopTenEntries& t) {
-    std::vector<uint8_t> out(kTopTenSize * kScoreRecordSize);
-    for (size_t i = 0; i < kTopTenSize; ++i) t[i].encode(out.data() + i * kScoreRecordSize);
-    return out;
-}
-
+// The lines of a table's list, without their trailing blanks.
 std::vector<std::string> linesOf(const std::vector<uint8_t>& bytes) {
     std::vector<std::string> out;
-    for (size_t at = 0; at + kScoreRecordSize <= bytes.size(); at += kScoreRecordSize) {
-        std::string line = ScoreRecord::decode(bytes.data() + at).line();
+    for (const ScoreRecord& r : test::scoreEntries(bytes)) {
+        std::string line = r.line();
         out.push_back(line.erase(line.find_last_not_of(' ') + 1));
     }
     return out;
@@ -89,14 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                   }(),
                   500, {0, 0}},
         PlaceCase{"no longer enters without losing the other copy's last entry",
+                  tenOld(),
                   [] {
-                      TopTenEntries t;
-                      for (size_t i = 0; i < kTopTenSize; ++i) t[i] = e(static_cast<int16_t>(1000 - 100 * i), "Old");
-                      return t;
-                  }(),
-                  [] {
-                      TopTenEntries t;
-                      for (size_t i = 0; i < kTopTenSize; ++i) t[i] = e(static_cast<int16_t>(1000 - 100 * i), "Old");
+                      TopTenEntries t = tenOld();
                       t[9] = e(150, "Other");
                       return t;
                   }(),
@@ -117,17 +110,12 @@ TEST(SharedTopTen, BothCopiesEntriesAreStored) {
          {"00300   First", "00120   Second", "-10000"}},
         {"both beat the same entry", top({ann, bob, cy}), 260, 250, SaveOutcome::Stored,
          {"00300   Ann", "00260   First", "00250   Second", "-10000"}},
-        {"one rank left, taken by the better score", [] {
-             TopTenEntries t;
-             for (size_t i = 0; i < kTopTenSize; ++i) t[i] = e(static_cast<int16_t>(1000 - 100 * i), "Old");
-             return t;
-         }(),
-         150, 120, SaveOutcome::NoLongerEnters, {"01000   Old"}},
+        {"one rank left, taken by the better score", tenOld(), 150, 120, SaveOutcome::NoLongerEnters, {"01000   Old"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         TempDir dir;
-        dir.write("Pts2.Dat", bytesOf(c.before));
+        dir.write("Pts2.Dat", topTenBytes(c.before));
         ScoreBuffers mine{}, theirs{};
         int16_t rankA = 0, rankB = 0;
         const TopTenCheck a = CheckTopTen(dir.path(), 2, c.first, mine, rankA);
@@ -147,7 +135,7 @@ TEST(SharedTopTen, BothCopiesEntriesAreStored) {
 
 TEST(SharedTopTen, OnlyACheckThatFoundARankSaves) {
     TempDir dir;
-    dir.write("Pts1.Dat", bytesOf(top({})));
+    dir.write("Pts1.Dat", topTenBytes(top({})));
     ScoreBuffers buffers{};
     int16_t rank = 0;
     const TopTenCheck none = CheckTopTen(dir.path(), 1, -10000, buffers, rank);
@@ -156,21 +144,15 @@ TEST(SharedTopTen, OnlyACheckThatFoundARankSaves) {
     EXPECT_EQ(SaveName(dir.path(), 1, failed, 50, "X", buffers), SaveOutcome::Failed);
     const TopTenCheck found = CheckTopTen(dir.path(), 1, 50, buffers, rank);
     EXPECT_EQ(SaveName(dir.path() + "missing/", 1, found, 50, "X", buffers), SaveOutcome::Failed);
-    EXPECT_EQ(dir.read("Pts1.Dat"), bytesOf(top({})));
+    EXPECT_EQ(dir.read("Pts1.Dat"), topTenBytes(top({})));
 }
 
 // ---- the lock: an operation waits while another process holds its table
 
+// Unplayed grids, record r of motif r % 4 everywhere.
 std::vector<uint8_t> gridTable(int records) {
-    std::vector<uint8_t> bytes;
-    for (int r = 0; r < records; ++r) {
-        GridRecord g;
-        g.cells.fill(static_cast<int16_t>(r % 4));
-        uint8_t raw[kGridRecordSize];
-        g.encode(raw);
-        bytes.insert(bytes.end(), raw, raw + kGridRecordSize);
-    }
-    return bytes;
+    return test::gridTableOfMarks(std::vector<int16_t>(static_cast<size_t>(records), 0),
+                                  [](int r) { return test::filled(static_cast<int16_t>(r % 4)); });
 }
 
 // True once the kernel lists a process waiting for a flock on this file.
@@ -216,7 +198,7 @@ TEST(TableLock, EachOperationWaitsForTheOtherCopy) {
              return CheckTopTen(d, 1, 10, b, rank).answer == 1 && rank == 1;
          },
          kTopTenSize * kScoreRecordSize},
-        {"saving a name", "Pts2.Dat", [] { return bytesOf(top({})); },
+        {"saving a name", "Pts2.Dat", [] { return topTenBytes(top({})); },
          [](const std::string& d) {
              TopTenCheck check{1, false};
              check.seen = top({});
@@ -224,7 +206,7 @@ TEST(TableLock, EachOperationWaitsForTheOtherCopy) {
              return SaveName(d, 2, check, 10, "Kim", b) == SaveOutcome::Stored;
          },
          kTopTenSize * kScoreRecordSize},
-        {"listing a top ten", "Pts3.Dat", [] { return bytesOf(top({})); },
+        {"listing a top ten", "Pts3.Dat", [] { return topTenBytes(top({})); },
          [](const std::string& d) {
              ScoreBuffers b{};
              return ShowScores(d, 3, b).size() == kTopTenSize;

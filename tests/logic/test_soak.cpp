@@ -3,6 +3,8 @@
 // corrupt tables where the phase rules hold and the rest only has to be survived. A failure names its seed; VORNIX_SOAK_SEED=<seed> replays that one game.
 #include "board/Play.h"
 
+#include "Files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -33,11 +35,6 @@ public:
 private:
     uint64_t s_;
 };
-
-std::vector<uint8_t> readFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 int16_t clamp16(long long v) { return static_cast<int16_t>(std::max(-32768LL, std::min(32767LL, v))); }
 
@@ -78,32 +75,24 @@ public:
 private:
     // ---- tables
     void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        std::ofstream(s_.DataPath + name, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        test::writeBytes(s_.DataPath + name, bytes);
     }
     std::vector<uint8_t> wellFormedTable() {
-        std::vector<uint8_t> bytes;
-        const int grids = rng_.chance(10) ? 0 : rng_.between(1, 12);
-        for (int r = 0; r < grids; ++r) {
-            GridRecord g;
+        std::vector<GridRecord> records(static_cast<size_t>(rng_.chance(10) ? 0 : rng_.between(1, 12)));
+        for (GridRecord& g : records) {
             for (auto& c : g.cells) c = static_cast<int16_t>(rng_.below(4));
             g.mark = rng_.chance(50) ? kPlayedMark : 0;
-            uint8_t raw[kGridRecordSize];
-            g.encode(raw);
-            bytes.insert(bytes.end(), raw, raw + kGridRecordSize);
         }
-        return bytes;
+        return test::gridTable(records);
     }
     std::vector<uint8_t> sortedScoreTable() {
-        std::vector<uint8_t> bytes;
+        std::vector<ScoreRecord> entries;
         int16_t score = static_cast<int16_t>(rng_.between(-500, 1500));
         for (int r = 0; r < kTopTenSize; ++r) {
             score = static_cast<int16_t>(score - rng_.between(0, 200));
-            uint8_t raw[kScoreRecordSize];
-            ScoreRecord::entry(score, "Soak").encode(raw);
-            bytes.insert(bytes.end(), raw, raw + kScoreRecordSize);
+            entries.push_back(ScoreRecord::entry(score, "Soak"));
         }
-        return bytes;
+        return test::scoreTable(entries);
     }
     std::vector<uint8_t> garbage(int maxBytes) {
         std::vector<uint8_t> bytes(static_cast<size_t>(rng_.below(maxBytes + 1)));
@@ -114,7 +103,7 @@ private:
         std::vector<uint8_t> all;
         for (int level = 1; level <= 4; ++level) {
             for (const std::string& name : {gridFileName(level), scoreFileName(level)}) {
-                const std::vector<uint8_t> bytes = readFile(s_.DataPath + name);
+                const std::vector<uint8_t> bytes = test::readBytes(s_.DataPath + name);
                 all.insert(all.end(), bytes.begin(), bytes.end());
                 all.push_back(0xEE); // keeps the files apart
             }
@@ -206,7 +195,7 @@ private:
         if (!start.loaded) {
             always(s_.phase() == Phase::NoGame, "a failed level load left a game under way");
             always(start.message == "Program unable to find the data file.", "the failure message is wrong");
-            expect(readFile(s_.DataPath + gridFileName(level)).empty(), "a table with grids failed to load");
+            expect(test::readBytes(s_.DataPath + gridFileName(level)).empty(), "a table with grids failed to load");
             return;
         }
         always(s_.phase() == Phase::Playing, "a loaded level is not under way");
@@ -338,9 +327,9 @@ private:
         for (int16_t v : s_.board.PlayerGrid) complete = complete && v != kEmpty;
         const std::array<int16_t, 36> drawn = s_.board.PlayerGrid;
         const std::string table = s_.DataPath + gridFileName(level);
-        const std::vector<uint8_t> before = readFile(table);
+        const std::vector<uint8_t> before = test::readBytes(table);
         const Play::Outcome out = s_.saveGrid(level);
-        const std::vector<uint8_t> after = readFile(table);
+        const std::vector<uint8_t> after = test::readBytes(table);
         always(out.ran, "Save did not run in the editor");
         always(out.message.empty() == complete, "the prompt does not say whether the grid was whole");
         always(s_.phase() == Phase::NoGame, "the editor goes on after a save");

@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,7 +13,6 @@
 #include <dlfcn.h>
 
 using namespace vx;
-using Clock = std::chrono::steady_clock;
 
 namespace {
 
@@ -65,10 +63,6 @@ void useDriver(const char* driver, const std::string& outFile) {
     ::setenv("SDL_DISKAUDIOFILE", outFile.c_str(), 1);
 }
 
-long long msSince(Clock::time_point t) {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - t).count();
-}
-
 } // namespace
 
 TEST(SdlSound, PlaysTheWholeWaveBeforeReturning) {
@@ -77,13 +71,11 @@ TEST(SdlSound, PlaysTheWholeWaveBeforeReturning) {
     const std::vector<int16_t> samples = tone(4410); // 0.2 s at 22050 Hz
     dir.write("tone.wav", waveFile(samples, 22050));
 
-    const auto start = Clock::now();
-    {
-        SdlSound sound;
-        EXPECT_TRUE(sound.playWave(QString::fromStdString(dir.file("tone.wav"))));
-        EXPECT_GE(msSince(start), 200) << "returns only once the sound has ended";
-    }
+    SdlSound sound;
+    EXPECT_TRUE(sound.playWave(QString::fromStdString(dir.file("tone.wav"))));
 
+    // The player is still there: what the device has played by the time playWave returns must
+    // hold the whole wave already.
     const std::vector<uint8_t> expected = sampleBytes(samples);
     const std::vector<uint8_t> played = dir.read("played.raw");
     // The device writes silence while it waits to be unpaused and after the wave has ended;
@@ -97,7 +89,7 @@ TEST(SdlSound, PlaysTheWholeWaveBeforeReturning) {
     EXPECT_EQ(noise, 0u) << "nothing but silence follows the wave";
 }
 
-TEST(SdlSound, FailsAtOnceWhenNothingCanBePlayed) {
+TEST(SdlSound, FailsBeforeOpeningADeviceWhenNothingCanBePlayed) {
     test::TempDir dir;
     const std::vector<uint8_t> good = waveFile(tone(22050), 22050); // one second
     dir.write("good.wav", good);
@@ -123,9 +115,9 @@ TEST(SdlSound, FailsAtOnceWhenNothingCanBePlayed) {
     for (const auto& c : cases) {
         useDriver(c.driver, dir.file("out.raw"));
         SdlSound sound(c.library);
-        const auto start = Clock::now();
         EXPECT_FALSE(sound.playWave(QString::fromStdString(c.file))) << c.what;
-        EXPECT_LT(msSince(start), 500) << c.what;
+        // No device was opened, so there was nothing to wait for.
+        EXPECT_FALSE(dir.exists("out.raw")) << c.what;
     }
 }
 

@@ -2,11 +2,15 @@
 // a read-only file system (even for root) and a full disk.
 #pragma once
 
+#include "TempDir.h"
+
 #include <csignal>
 #include <cstring>
+#include <fcntl.h>
 #include <initializer_list>
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
@@ -36,6 +40,19 @@ private:
     __user_cap_data_struct saved_[2]{};
     bool dropped_ = false;
 };
+
+// Whether mode bits stop this process now: it tries to create a file in a read-only folder.
+// Root without the means to give up its capabilities writes anyway; the tests that need a
+// read-only folder skip then.
+inline bool modeBitsBite() {
+    const TempDir scratch;
+    const std::string probe = scratch.file("read-only");
+    ::mkdir(probe.c_str(), 0555);
+    const int fd = ::open((probe + "/x").c_str(), O_CREAT | O_WRONLY | O_CLOEXEC, 0644);
+    if (fd >= 0) ::close(fd);
+    ::chmod(probe.c_str(), 0755);
+    return fd < 0;
+}
 
 // A full disk: no file of this process may grow past `bytes`. Writes there fail with EFBIG
 // instead of raising SIGXFSZ.

@@ -1,9 +1,10 @@
 // A temporary directory for tests that touch files, removed afterwards.
 #pragma once
 
+#include "Files.h"
+
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,14 +23,8 @@ public:
     std::string path() const { return path_.string() + "/"; }
     std::string file(const std::string& name) const { return (path_ / name).string(); }
 
-    void write(const std::string& name, const std::vector<uint8_t>& bytes) const {
-        std::ofstream(file(name), std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    }
-    std::vector<uint8_t> read(const std::string& name) const {
-        std::ifstream in(file(name), std::ios::binary);
-        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    }
+    void write(const std::string& name, const std::vector<uint8_t>& bytes) const { writeBytes(file(name), bytes); }
+    std::vector<uint8_t> read(const std::string& name) const { return readBytes(file(name)); }
     bool exists(const std::string& name) const { return std::filesystem::exists(path_ / name); }
 
 private:

@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace vx::test {
 
@@ -26,22 +27,30 @@ Harness::~Harness() {
     QDir::setCurrent(oldCwd);
 }
 
-void Harness::start() { main->Form_Load(); }
+FormStart& Harness::start() {
+    main->Form_Load();
+    return *main;
+}
 
-void Harness::writeTable(const QString& name,
-                         const std::vector<std::pair<std::array<int16_t, 36>, int16_t>>& grids) {
-    QByteArray bytes;
-    for (const auto& [cells, mark] : grids) {
-        GridRecord r;
-        r.cells = cells;
-        r.mark = mark;
-        uint8_t raw[kGridRecordSize];
-        r.encode(raw);
-        bytes.append(reinterpret_cast<const char*>(raw), kGridRecordSize);
-    }
+void Harness::writeGrids(const QString& name, const char* rows, int count, int played) {
+    std::vector<GridRecord> records;
+    for (int i = 0; i < count; ++i) records.push_back(gridRecord(grid(rows), i < played ? kPlayedMark : int16_t{0}));
+    writeFile(name, qbytes(gridTable(records)));
+}
+
+void Harness::writeFile(const QString& name, const QByteArray& bytes) {
     QFile f(path(name));
-    f.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    f.write(bytes);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+void Harness::writeConfig(const ConfigRecord& r) {
+    QVERIFY(test::writeConfig(path(QStringLiteral("Config.Dat")).toStdString(), r));
+}
+
+ConfigRecord Harness::savedConfig() const {
+    const QByteArray bytes = read(QStringLiteral("Config.Dat"));
+    return configOf(Bytes(bytes.begin(), bytes.end()));
 }
 
 QByteArray Harness::read(const QString& name) const {
@@ -50,26 +59,11 @@ QByteArray Harness::read(const QString& name) const {
     return f.readAll();
 }
 
-std::array<int16_t, 36> grid(const char* rows) {
-    std::array<int16_t, 36> g{};
-    int k = 0;
-    for (const char* p = rows; *p && k < 36; ++p) {
-        switch (*p) {
-        case 'S': g[k++] = 0; break;
-        case 'A': g[k++] = 1; break;
-        case 'M': g[k++] = 2; break;
-        case 'B': g[k++] = 3; break;
-        default: break;
-        }
-    }
-    return g;
-}
-
 std::vector<SideWindowCase> sideWindows() {
     return {
         {"score sheet",
          [](Harness& h) -> QWidget* {
-             h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
+             h.writeGrids(QStringLiteral("Level1.dat"), "SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA");
              h.main->MnuLevelItem[0]->trigger();
              h.main->Solution_Click();
              return h.main->formResultat.get();

@@ -3,8 +3,13 @@
 
 #include "board/FormStart.h"
 
+#include "Files.h"
+#include "Records.h"
+
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <string_view>
 
 #include <functional>
 #include <memory>
@@ -57,12 +62,36 @@ struct Harness {
     std::unique_ptr<FormStart> main;
 
     // Starts the window (Form_Load).
-    void start();
+    FormStart& start();
     QString path(const QString& name) const { return dir.filePath(name); }
-    // Writes a grid table whose records hold the given grids (36 motifs each) and marks.
-    void writeTable(const QString& name, const std::vector<std::pair<std::array<int16_t, 36>, int16_t>>& grids);
+    // Writes a grid table of `count` copies of the grid `rows` (see grid()), the first `played` played.
+    void writeGrids(const QString& name, const char* rows, int count = 1, int played = 0);
+    void writeFile(const QString& name, const QByteArray& bytes);
+    // A "Config.Dat" of one record in the start directory.
+    void writeConfig(const ConfigRecord& r);
+    // The record of "Config.Dat" as the next start reads it.
+    ConfigRecord savedConfig() const;
     QByteArray read(const QString& name) const;
 };
+
+// A main window started over a level 1 table of `count` copies of the grid `rows`, the first
+// `played` of them played.
+struct StartedGame : Harness {
+    explicit StartedGame(const char* rows, int count = 1, int played = 0) {
+        writeGrids(QStringLiteral("Level1.dat"), rows, count, played);
+        start();
+    }
+    FormStart& m = *main;
+};
+
+inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+inline QByteArray qbytes(const Bytes& b) {
+    return QByteArray(reinterpret_cast<const char*>(b.data()), static_cast<qsizetype>(b.size()));
+}
+// The entry at a rank (1 ... 10) of a score table's bytes.
+inline ScoreRecord entryAt(const QByteArray& table, int rank) {
+    return scoreEntries(Bytes(table.begin(), table.end())).at(static_cast<size_t>(rank - 1));
+}
 
 // One way to open a side window of a started main window, the window it opens.
 struct SideWindowCase {
@@ -72,8 +101,5 @@ struct SideWindowCase {
 // Every side window the player meets: score sheet, name window, top-ten list, Options, help
 // and the intro from the menu.
 std::vector<SideWindowCase> sideWindows();
-
-// A grid from six rows of six letters S A M B (motifs 0..3).
-std::array<int16_t, 36> grid(const char* rows);
 
 } // namespace vx::test

@@ -27,14 +27,6 @@ using namespace vx::test;
 
 namespace {
 
-const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
-
-void oneTable(Harness& h) {
-    std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids;
-    for (int i = 0; i < 3; ++i) grids.push_back({grid(kRows), 0});
-    h.writeTable(QStringLiteral("Level1.dat"), grids);
-}
-
 // A key pressed where the main window keeps its focus, or on another of its controls.
 void press(FormStart& m, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* to = nullptr) {
     QTest::keyClick(to ? to : static_cast<QWidget*>(m.French), key, mods);
@@ -138,13 +130,11 @@ private slots:
 };
 
 void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     const Art& art = Art::get();
-    const auto hidden = grid(kRows);
+    const auto hidden = grid(kAllMotifs);
 
     press(m, Qt::Key_2); // cell 0
     QCOMPARE(state(h, 0), 1);
@@ -201,10 +191,8 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
 }
 
 void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     const Board before = h.shared.board;
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_H, Qt::Key_Return, Qt::Key_Enter})
         press(m, k);
@@ -218,10 +206,8 @@ void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
 }
 
 void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     press(m, Qt::Key_F1); // the level command's own key still starts a game
     QCOMPARE(h.messages.texts.size(), 1);
@@ -246,10 +232,8 @@ void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
 }
 
 void BoardKeysTest::keysInTheEditor() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     press(m, Qt::Key_Down);
     QCOMPARE(m.boardKeys->cursor().cell, 6);
     m.MnuCreateItem_Click(); // the cursor starts again at the top left
@@ -272,10 +256,8 @@ void BoardKeysTest::keysInTheEditor() {
 }
 
 void BoardKeysTest::keysReachTheBoardWhateverControlHasTheFocus() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.MnuLevelItem[0]->trigger();
     m.Motif[1]->setFocus(); // a button would take the arrows to walk the focus
@@ -289,10 +271,8 @@ void BoardKeysTest::keysReachTheBoardWhateverControlHasTheFocus() {
 }
 
 void BoardKeysTest::cursorFrameFollowsTheGame() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     // A game played with the mouse shows no frame.
     m.Cell_DragDrop(3, 1);
@@ -318,10 +298,8 @@ void BoardKeysTest::cursorFrameFollowsTheGame() {
 }
 
 void BoardKeysTest::cursorFrameIsTwoPixelsThatStandOutOnEveryCell() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     PictureBox* cell = m.Cell[14];
     const Art& art = Art::get();
@@ -362,8 +340,7 @@ void BoardKeysTest::cursorFrameIsTwoPixelsThatStandOutOnEveryCell() {
 
 void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     const struct {
         QWidget* w;
         const char* english;
@@ -398,10 +375,8 @@ void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
 }
 
 void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
-    Harness h;
-    oneTable(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 3);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: empty"));
     QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: empty"));
@@ -456,10 +431,8 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
 
 void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
     for (bool french : {false, true}) {
-        Harness h;
-        oneTable(h);
-        h.start();
-        FormStart& m = *h.main;
+        StartedGame h(kAllMotifs, 3);
+        FormStart& m = h.m;
         if (french) m.French_Click();
         m.MnuLevelItem[0]->trigger();
         m.Solution_Click();

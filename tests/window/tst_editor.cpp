@@ -28,15 +28,15 @@ EditorState stateOf(FormStart& m) {
             !m.Motif[4]->testAttribute(Qt::WA_ForceDisabled), !m.Solution->testAttribute(Qt::WA_ForceDisabled)};
 }
 
+constexpr std::pair<const char*, bool EditorState::*> kStates[] = {
+    {"File", &EditorState::file},   {"Create", &EditorState::create}, {"Save", &EditorState::save},
+    {"Abort", &EditorState::abort}, {"Frame1", &EditorState::frame},  {"hint", &EditorState::hint},
+    {"bulb", &EditorState::bulb},
+};
+
 void expectState(FormStart& m, const EditorState& e) {
     const EditorState a = stateOf(m);
-    QCOMPARE(a.file, e.file);
-    QCOMPARE(a.create, e.create);
-    QCOMPARE(a.save, e.save);
-    QCOMPARE(a.abort, e.abort);
-    QCOMPARE(a.frame, e.frame);
-    QCOMPARE(a.hint, e.hint);
-    QCOMPARE(a.bulb, e.bulb);
+    for (const auto& [name, state] : kStates) QVERIFY2(a.*state == e.*state, name);
 }
 
 const EditorState kEditing{false, false, true, true, true, false, false};
@@ -62,10 +62,8 @@ private slots:
 };
 
 void EditorTest::createTurnsTheBoardIntoAnEditor() {
-    Harness h;
-    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllSkulls);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     for (int i = 0; i < 5; ++i) m.Timer1_Timer();
     m.Solution_Click();
@@ -87,7 +85,7 @@ void EditorTest::createTurnsTheBoardIntoAnEditor() {
 
 void EditorTest::savingACompleteGridAppendsItUnplayed() {
     Harness h;
-    h.writeTable(QStringLiteral("Level2.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 255}});
+    h.writeGrids(QStringLiteral("Level2.dat"), kAllSkulls, 1, 1); // played
     h.start();
     FormStart& m = *h.main;
     m.MnuCreateItem->trigger();
@@ -110,8 +108,7 @@ void EditorTest::savingACompleteGridAppendsItUnplayed() {
 
 void EditorTest::savingAnIncompleteGridShowsThePromptAndLosesIt() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     m.MnuCreateItem->trigger();
     drawAll(m, 0);
     m.Cell_Click(17);
@@ -129,8 +126,7 @@ void EditorTest::savingAnIncompleteGridShowsThePromptAndLosesIt() {
 
 void EditorTest::abortLeavesWithoutSaving() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     m.MnuCreateItem->trigger();
     drawAll(m, 2);
     m.MnuStopItem->trigger();
@@ -141,10 +137,8 @@ void EditorTest::abortLeavesWithoutSaving() {
 }
 
 void EditorTest::saveItemsOutsideTheEditorDoNothing() {
-    Harness h;
-    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllSkulls);
+    FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     const QByteArray before = h.read(QStringLiteral("Level1.dat"));
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier); // between games
@@ -159,10 +153,8 @@ void EditorTest::saveItemsOutsideTheEditorDoNothing() {
 }
 
 void EditorTest::createIsNotReachedDuringAGame() {
-    Harness h;
-    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllSkulls);
+    FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.MnuLevelItem[0]->trigger();
     QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier);
@@ -172,10 +164,8 @@ void EditorTest::createIsNotReachedDuringAGame() {
 }
 
 void EditorTest::revealInTheEditorFindsNoGrid() {
-    Harness h;
-    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllSkulls);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     m.Solution_Click();
     m.formResultat.get()->close();
@@ -190,8 +180,7 @@ void EditorTest::revealInTheEditorFindsNoGrid() {
 
 void EditorTest::anUnwritableTableKeepsTheDrawing() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Level3.dat"))); // a directory under the table's name
     m.MnuCreateItem->trigger();
     drawAll(m, 3);

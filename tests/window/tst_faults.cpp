@@ -17,62 +17,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <linux/capability.h>
-#include <map>
 #include <optional>
-#include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 using namespace vx;
 using namespace vx::test;
-namespace fs = std::filesystem;
 
 namespace {
 
 const QString kNoDataFile = QStringLiteral("Program unable to find the data file.");
 const QString kGridNotSaved = QStringLiteral("The grid could not be saved: the data file cannot be written.");
 const QString kScoreNotStored = QStringLiteral("Your score could not be stored.");
-const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
 
-// Whether mode bits now stop this process: it tries to create a file in a read-only directory.
-bool modeBitsBite() {
-    QTemporaryDir probe;
-    const QByteArray path = probe.path().toLocal8Bit();
-    ::chmod(path.constData(), 0555);
-    const bool created = QFile(probe.filePath(QStringLiteral("x"))).open(QIODevice::WriteOnly);
-    ::chmod(path.constData(), 0755);
-    return !created;
-}
-
-
-
-// Every entry under a directory: a file's bytes, or "<dir>".
-using Snapshot = std::map<std::string, std::string>;
-Snapshot snapshot(const QString& dir) {
-    Snapshot s;
-    std::error_code ec;
-    const fs::path root = dir.toStdString();
-    for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator();
-         it.increment(ec)) {
-        const std::string rel = fs::relative(it->path(), root).string();
-        if (it->is_directory()) {
-            s[rel] = "<dir>";
-        } else {
-            std::ifstream in(it->path(), std::ios::binary);
-            s[rel] = std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        }
-    }
-    return s;
-}
+// Every entry under a directory, by its path in it.
+Snapshot snapshot(const QString& dir) { return test::snapshot(dir.toStdString()); }
 
 // The ways a data directory turns hostile.
 enum class Fault { Missing, ReadOnly, Full, Directories };
@@ -96,17 +56,11 @@ struct Hostile : Harness {
         data = dir.path() + QStringLiteral("/data");
         QDir().mkpath(data);
         shared.DataPath = data.toStdString() + "/";
-        std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids(3, {grid(kRows), 0});
-        writeTable(QStringLiteral("data/Level2.dat"), grids);
+        writeGrids(QStringLiteral("data/Level2.dat"), kAllMotifs, 3);
     }
     ~Hostile() {
         user.reset();
         ::chmod(data.toLocal8Bit().constData(), 0755);
-    }
-    void writeFile(const QString& name, const QByteArray& bytes) {
-        QFile f(data + "/" + name);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
     }
     qint64 sizeOf(const QString& name) const { return QFileInfo(data + "/" + name).size(); }
 
@@ -118,7 +72,7 @@ struct Hostile : Harness {
             QByteArray bytes = read(QStringLiteral("data/Level2.dat"));
             for (int r = 0; r < 2; ++r) bytes[r * kGridRecordSize + 72] = char(255);
             bytes.chop(20); // the last grid cut short, its mark gone: playing it must grow the file
-            writeFile(n, n.startsWith(QLatin1String("Pts")) ? QByteArray() : bytes);
+            writeFile(QStringLiteral("data/") + n, n.startsWith(QLatin1String("Pts")) ? QByteArray() : bytes);
         }
         switch (fault) {
         case Fault::Missing:
@@ -258,7 +212,7 @@ void FaultsTest::editedGridThatCannotBeSavedStaysOnTheBoard() {
     const Snapshot files = snapshot(h.dir.path());
 
     m.MnuCreateItem->trigger();
-    const std::array<int16_t, 36> drawn = grid(kRows);
+    const std::array<int16_t, 36> drawn = grid(kAllMotifs);
     for (int k = 0; k < kCells; ++k) m.Cell_DragDrop(k, drawn[static_cast<size_t>(k)]);
     h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { m.MnuLev[0]->trigger(); });
 
@@ -354,8 +308,7 @@ void FaultsTest::gridTableThatShrinksBetweenTwoGames() {
     QFETCH(int, sizeAfter);
     QFETCH(int, playedRecord);
     Harness h;
-    std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids(4, {grid(kRows), 0});
-    h.writeTable(QStringLiteral("Level1.dat"), grids);
+    h.writeGrids(QStringLiteral("Level1.dat"), kAllMotifs, 4);
     h.start();
     FormStart& m = *h.main;
     m.MnuLevelItem[0]->trigger();
@@ -377,8 +330,7 @@ void FaultsTest::gridTableThatShrinksBetweenTwoGames() {
 
 void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     h.shared.game.CurrentLevel = 1;
     auto game = [&](int16_t total, const QString& name) {
         m.OfferTopTen(total);
@@ -396,11 +348,8 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     QCOMPARE(h.shared.ScoreRank, 2);
     QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 2 * kScoreRecordSize);
-    const auto at = [&](int rank) {
-        return ScoreRecord::decode(reinterpret_cast<const uint8_t*>(table.constData()) + (rank - 1) * kScoreRecordSize);
-    };
-    QCOMPARE(at(1).score, 120);
-    QCOMPARE(at(2).score, 50);
+    QCOMPARE(entryAt(table, 1).score, 120);
+    QCOMPARE(entryAt(table, 2).score, 50);
 
     // Cut to nothing: the next check starts a fresh table of blank entries.
     QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), 0));
@@ -408,8 +357,8 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     QCOMPARE(h.shared.ScoreRank, 1);
     table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 10 * kScoreRecordSize);
-    QCOMPARE(at(1).score, -20);
-    QCOMPARE(at(2).score, kBlankScore);
+    QCOMPARE(entryAt(table, 1).score, -20);
+    QCOMPARE(entryAt(table, 2).score, kBlankScore);
     QVERIFY(h.messages.texts.isEmpty());
 }
 

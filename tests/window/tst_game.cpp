@@ -15,15 +15,6 @@ using namespace vx;
 using namespace vx::test;
 
 namespace {
-const char* kRows = "SAMBSA MBSAMB SAMBSA MBSAMB SAMBSA MBSAMB";
-
-// Twelve grids, the first two already played.
-void twelveGrids(Harness& h, const QString& name = QStringLiteral("Level1.dat")) {
-    std::vector<std::pair<std::array<int16_t, 36>, int16_t>> grids;
-    for (int i = 0; i < 12; ++i) grids.push_back({grid(kRows), static_cast<int16_t>(i < 2 ? 255 : 0)});
-    h.writeTable(name, grids);
-}
-
 FormResultat* sheet(Harness& h) { return h.main->formResultat.get(); }
 } // namespace
 
@@ -43,10 +34,8 @@ private slots:
 };
 
 void GameTest::levelStartNamesTheGridAndStartsTheClock() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 3 of 12")});
     QVERIFY(m.clockOn());
@@ -65,8 +54,7 @@ void GameTest::levelStartNamesTheGridAndStartsTheClock() {
 
 void GameTest::missingTableShowsTheFailureAndStartsNothing() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     m.MnuLevelItem[2]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Program unable to find the data file.")});
     QVERIFY(QFile::exists(h.path(QStringLiteral("Level3.dat"))));
@@ -88,10 +76,8 @@ void GameTest::failureMessageFollowsTheLanguage() {
 }
 
 void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     for (int i = 0; i < 5; ++i) m.Timer1_Timer();
     h.messages.whileOpen = [&](const QString&) { m.Timer1_Timer(); };
@@ -102,10 +88,8 @@ void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {
 }
 
 void GameTest::clockTickShowsTheTimeAndParksTheFocus() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.MnuLevelItem[0]->trigger();
     m.PointS->setFocus();
@@ -117,10 +101,8 @@ void GameTest::clockTickShowsTheTimeAndParksTheFocus() {
 }
 
 void GameTest::twoHintsOnOneCellCostForty() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     m.Cell_DragDrop(8, kHintPicture);
     QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
@@ -129,16 +111,14 @@ void GameTest::twoHintsOnOneCellCostForty() {
     QCOMPARE(h.shared.game.HintCount, 2);
     QCOMPARE(m.Cell[8]->content().picture, static_cast<const Picture*>(nullptr));
     QCOMPARE(m.Cell[8]->content().back, QColor(192, 192, 192));
-    QCOMPARE(m.Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kRows)[8])});
+    QCOMPARE(m.Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kAllMotifs)[8])});
     m.Cell_Click(8); // a hinted cell stays
     QCOMPARE(h.shared.board.PlayerGrid[8], kHinted);
 }
 
 void GameTest::revealNeedsALoadedGrid() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("No Grid Loaded !!")});
     m.MnuLevelItem[0]->trigger();
@@ -152,10 +132,8 @@ void GameTest::revealNeedsALoadedGrid() {
 }
 
 void GameTest::revealThenBulbFindsEveryCellRight() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     m.Cell_DragDrop(0, kHintPicture);
     m.MnuCheatItem_Click();
@@ -170,12 +148,10 @@ void GameTest::revealThenBulbFindsEveryCellRight() {
 }
 
 void GameTest::scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
-    const auto hidden = grid(kRows);
+    const auto hidden = grid(kAllMotifs);
     for (int k = 0; k < 30; ++k) m.Cell_DragDrop(k, hidden[k]);
     m.Cell_DragDrop(30, (hidden[30] + 1) % 4); // wrong
     m.Cell_DragDrop(31, kHintPicture);
@@ -220,10 +196,8 @@ void GameTest::scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed() {
 }
 
 void GameTest::scoreSheetRowLabelsInFrench() {
-    Harness h;
-    twelveGrids(h);
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllMotifs, 12, 2);
+    FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     h.shared.LangEnglish = kFalse;
     m.Solution_Click();

@@ -299,8 +299,7 @@ void HelpTest::pageTextsFitTheirLabels() {
 void HelpTest::clockPausesWhileHelpIsOpen() {
     for (bool running : {true, false}) {
         Harness h;
-        h.start();
-        FormStart& m = *h.main;
+        FormStart& m = h.start();
         m.setClockOn(running);
         h.shared.game.Seconds = 42;
         h.shared.board.PlayerGrid[7] = 1;

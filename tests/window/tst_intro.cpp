@@ -27,15 +27,6 @@ using namespace vx::test;
 
 namespace {
 
-void writeConfig(Harness& h, int16_t lang) {
-    ConfigRecord r{"QWENDO", 1, h.dir.path().toStdString() + "/", lang};
-    ConfigBytes b{};
-    r.encode(b.data());
-    QFile f(h.path(QStringLiteral("Config.Dat")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
-}
-
 // Notes what the intro looks like while its sound plays, and tries to slip in another tick.
 class ProbeSound final : public SoundSeam {
 public:
@@ -62,7 +53,25 @@ void tick(FormAbout* about, int times) {
     for (int i = 0; i < times; ++i) about->Timer1_Timer();
 }
 
+// Starts the main window with its start-up intro; the intro's window.
+FormAbout* startWithIntro(Harness& h) {
+    h.shared.introAtStartup = true;
+    h.start();
+    return h.main->formAbout.get();
+}
+
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// The intro has closed: hidden with its timer stopped, the main window usable again, the
+// count back at zero and the sound no longer due.
+void expectClosed(Harness& h, FormAbout* about) {
+    QVERIFY(!h.main->formAbout.loaded());
+    QVERIFY(!about->isVisible());
+    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(h.main->isEnabled());
+    QCOMPARE(h.shared.IntroSound, int16_t(0));
+    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+}
 
 // The largest difference of one colour channel between two pictures of the same size.
 int largestDifference(const QImage& a, const QImage& b) {
@@ -138,11 +147,9 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     };
     for (const auto& c : cases) {
         Harness h;
-        if (c.configLanguage != 1) writeConfig(h, c.configLanguage);
-        h.shared.introAtStartup = true;
-        h.start();
+        if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
+        FormAbout* about = startWithIntro(h);
         FormStart& m = *h.main;
-        FormAbout* about = m.formAbout.get();
         QVERIFY2(about, c.what);
         QCOMPARE(about->windowTitle(), c.caption);
         QVERIFY(about->isVisible());
@@ -175,10 +182,8 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     ProbeSound probe;
     probe.shared = &h.shared;
     h.services.sound = &probe;
-    h.shared.introAtStartup = true;
-    h.start();
+    QPointer<FormAbout> about = startWithIntro(h);
     FormStart& m = *h.main;
-    QPointer<FormAbout> about = m.formAbout.get();
     QVERIFY(about);
     probe.about = about;
     // A motif in the model that the cells do not show yet: the close redraws the board.
@@ -207,12 +212,7 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     QVERIFY(!m.isEnabled());
 
     tick(about, 1);
-    QVERIFY(!m.formAbout.loaded());
-    QVERIFY(!about->isVisible());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(m.isEnabled());
-    QCOMPARE(h.shared.IntroSound, int16_t(0));
-    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+    expectClosed(h, about);
     QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.French));
     QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
     QVERIFY(!m.clockOn());
@@ -223,10 +223,8 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
 
 void IntroTest::laterOpeningsStartAfreshWithoutSound() {
     Harness h;
-    h.shared.introAtStartup = true;
-    h.start();
+    tick(startWithIntro(h), 491);
     FormStart& m = *h.main;
-    tick(m.formAbout.get(), 491);
     QCOMPARE(h.sound.played.size(), 1);
     flushDeletes();
 
@@ -253,8 +251,7 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
 
 void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     h.shared.board.PlayerGrid[5] = 3;
     m.MnuAboutItem->trigger();
     QPointer<FormAbout> about = m.formAbout.get();
@@ -262,12 +259,7 @@ void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     tick(about, 40);
     QCOMPARE(h.shared.IntroTicks, int16_t(40));
     QVERIFY(about->close());
-    QVERIFY(!m.formAbout.loaded());
-    QVERIFY(!about->isVisible());
-    QVERIFY(!about->Timer1->isActive());
-    QVERIFY(m.isEnabled());
-    QCOMPARE(h.shared.IntroTicks, int16_t(0));
-    QCOMPARE(h.shared.IntroSound, int16_t(0));
+    expectClosed(h, about);
     QCOMPARE(m.Cell[5]->content().painted, QVector<const Picture*>{Art::get().overlay(3)});
     QVERIFY(h.sound.played.isEmpty());
     flushDeletes();
@@ -289,8 +281,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
     for (const auto& c : cases) {
         for (bool byCloseBox : {false, true}) {
             Harness h;
-            h.start();
-            FormStart& m = *h.main;
+            FormStart& m = h.start();
             m.setClockOn(c.running);
             h.shared.game.Seconds = 17;
             m.MnuAboutItem->trigger();
@@ -312,9 +303,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
 
 void IntroTest::timerDrivesTheScroll() {
     Harness h;
-    h.shared.introAtStartup = true;
-    h.start();
-    FormAbout* about = h.main->formAbout.get();
+    FormAbout* about = startWithIntro(h);
     QVERIFY(about);
     QTRY_VERIFY(h.shared.IntroTicks >= 3);
     QVERIFY(about->labelTopTwips() < 3600);
@@ -324,9 +313,7 @@ void IntroTest::timerDrivesTheScroll() {
 // the bottom; a taller text would stand in mid-window on its last step and vanish at once.
 void IntroTest::creditsHaveLeftTheTopWhenTheyWrap() {
     Harness h;
-    h.shared.introAtStartup = true;
-    h.start();
-    FormAbout* about = h.main->formAbout.get();
+    FormAbout* about = startWithIntro(h);
     QVERIFY(about);
     // The last top the label shows before it wraps.
     int lastTop = kIntroTextStart;

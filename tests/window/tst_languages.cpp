@@ -13,19 +13,9 @@
 
 using namespace vx;
 using vx::test::Harness;
+using vx::test::q;
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void writeConfig(Harness& h, const std::string& signature, int16_t tile, const std::string& path, int16_t lang) {
-    ConfigRecord r{signature, tile, path, lang};
-    ConfigBytes b{};
-    r.encode(b.data());
-    QFile f(h.path(QStringLiteral("Config.Dat")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
-}
 
 void walk(const QList<QAction*>& actions, QStringList& out, bool details) {
     for (QAction* a : actions) {
@@ -71,42 +61,32 @@ const char* kPromptFrench = "Vous devez compl\u00e9ter la grille avant d' enregi
 class TestLanguages : public QObject {
     Q_OBJECT
 private slots:
-    void startWithoutRecordKeepsTheCreationCaptions() {
-        Harness h;
-        h.start();
-        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::creation));
-        QCOMPARE(h.shared.LangEnglish, int16_t(-1));
-        QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
-    }
-
-    void frenchRecordStartsInFrench() {
-        Harness h;
-        writeConfig(h, "QWENDO", 1, "/data//", 0);
-        h.start();
-        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
-        QCOMPARE(h.shared.LangEnglish, int16_t(0));
-        QCOMPARE(h.shared.SavePrompt, std::string(kPromptFrench));
-        QCOMPARE(h.main->windowTitle(), QStringLiteral("Vornix"));
-    }
-
-    void otherRecordsStartInEnglish_data() {
+    // The start-up language: French only from a signed record that says so.
+    void startUpLanguageFollowsTheRecord_data() {
+        QTest::addColumn<bool>("record");
         QTest::addColumn<QString>("signature");
         QTest::addColumn<int>("language");
-        QTest::newRow("English") << "QWENDO" << -1;
-        QTest::newRow("language 1") << "QWENDO" << 1;
-        QTest::newRow("language 7") << "QWENDO" << 7;
-        QTest::newRow("lower-case signature, French") << "qwendo" << 0;
-        QTest::newRow("no signature, French") << "      " << 0;
+        QTest::addColumn<bool>("french");
+        QTest::newRow("no record") << false << QString() << 0 << false;
+        QTest::newRow("French") << true << "QWENDO" << 0 << true;
+        QTest::newRow("English") << true << "QWENDO" << -1 << false;
+        QTest::newRow("language 1") << true << "QWENDO" << 1 << false;
+        QTest::newRow("language 7") << true << "QWENDO" << 7 << false;
+        QTest::newRow("lower-case signature, French") << true << "qwendo" << 0 << false;
+        QTest::newRow("no signature, French") << true << "      " << 0 << false;
     }
-    void otherRecordsStartInEnglish() {
+    void startUpLanguageFollowsTheRecord() {
+        QFETCH(bool, record);
         QFETCH(QString, signature);
         QFETCH(int, language);
+        QFETCH(bool, french);
         Harness h;
-        writeConfig(h, signature.toStdString(), 1, "/data//", static_cast<int16_t>(language));
+        if (record) h.writeConfig({signature.toStdString(), 1, "/data//", static_cast<int16_t>(language)});
         h.start();
-        QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::creation));
-        QCOMPARE(h.shared.LangEnglish, int16_t(-1));
-        QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
+        QCOMPARE(menus(*h.main), expectedMenus(french ? &CaptionRow::french : &CaptionRow::creation));
+        QCOMPARE(h.shared.LangEnglish, french ? int16_t(0) : int16_t(-1));
+        QCOMPARE(h.shared.SavePrompt, std::string(french ? kPromptFrench : kPromptEnglish));
+        QCOMPARE(h.main->windowTitle(), QStringLiteral("Vornix"));
     }
 
     void frenchFlagTwiceIsFrenchFlagOnce() {
@@ -141,7 +121,7 @@ private slots:
 
     void switchingBackAndForthChangesOnlyTheCaptions() {
         Harness h;
-        h.writeTable(QStringLiteral("Level1.dat"), {{test::grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
+        h.writeGrids(QStringLiteral("Level1.dat"), test::kAllSkulls);
         h.start();
         h.main->MnuLevelItem[0]->trigger();
         h.main->Cell_DragDrop(0, kHintPicture);

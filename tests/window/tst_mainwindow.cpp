@@ -34,8 +34,7 @@ private slots:
 
 void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     struct Row {
         QString caption;
         QString actual;
@@ -91,8 +90,7 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
 
 void MainWindowTest::controlsSitAtTheirPlaces() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     QCOMPARE(m.centralWidget()->size(), QSize(377, 475));
     QCOMPARE(m.Frame1->geometry(), QRect(32, 72, 313, 65));
     QCOMPARE(m.Frame2->geometry(), QRect(64, 152, 255, 265));
@@ -115,8 +113,7 @@ void MainWindowTest::controlsSitAtTheirPlaces() {
 
 void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     QVERIFY(m.isVisible());
     QVERIFY(m.Frame2->isVisible());
     QVERIFY(!m.Frame1->isEnabled());
@@ -137,8 +134,7 @@ void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
 
 void MainWindowTest::clickClearsACellAndParksTheFocus() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     m.Cell_DragDrop(3, 1);
@@ -152,8 +148,7 @@ void MainWindowTest::clickClearsACellAndParksTheFocus() {
 
 void MainWindowTest::droppedMotifPaintsTheCell() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     PictureBox* cell = m.Cell[14];
     std::unique_ptr<QMimeData> mime(makeButtonMime(2));
@@ -178,8 +173,7 @@ void MainWindowTest::droppedMotifPaintsTheCell() {
 
 void MainWindowTest::backgroundTilesShowAndRetileTheBoard() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
     m.MnuPaternItem->trigger();
     m.MnuPaternItem->trigger(); // twice: still shown
@@ -197,8 +191,7 @@ void MainWindowTest::backgroundTilesShowAndRetileTheBoard() {
 
 void MainWindowTest::escapeHidesTheTilesOtherKeysDoNothing() {
     Harness h;
-    h.start();
-    FormStart& m = *h.main;
+    FormStart& m = h.start();
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.MnuPaternItem->trigger();
     QTest::keyClick(&m, Qt::Key_X);
@@ -232,10 +225,8 @@ void MainWindowTest::exitAndCloseBoxEndTheProgram() {
 }
 
 void MainWindowTest::disabledWindowIgnoresShortcuts() {
-    Harness h;
-    h.writeTable(QStringLiteral("Level1.dat"), {{grid("SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS"), 0}});
-    h.start();
-    FormStart& m = *h.main;
+    StartedGame h(kAllSkulls);
+    FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.setEnabled(false);
     QTest::keyClick(&m, Qt::Key_F1);

@@ -17,25 +17,9 @@
 
 using namespace vx;
 using vx::test::Harness;
+using vx::test::q;
 
 namespace {
-
-QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-void writeConfig(Harness& h, int16_t tile, const std::string& path, int16_t lang) {
-    ConfigBytes b{};
-    ConfigRecord{"QWENDO", tile, path, lang}.encode(b.data());
-    QFile f(h.path(QStringLiteral("Config.Dat")));
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(reinterpret_cast<const char*>(b.data()), static_cast<qint64>(b.size()));
-}
-
-ConfigRecord savedConfig(const Harness& h) {
-    const QByteArray bytes = h.read(QStringLiteral("Config.Dat"));
-    ConfigBytes b{};
-    std::copy_n(bytes.begin(), std::min<qsizetype>(bytes.size(), kConfigRecordSize), b.begin());
-    return ConfigRecord::decode(b.data());
-}
 
 FormOption* openOptions(Harness& h) {
     h.main->MnuSaveOptItem_Click();
@@ -71,6 +55,14 @@ struct NextStart {
     FormStart main;
 };
 
+// The next start takes its data directory from the saved record and plays level 1 from there.
+void expectNextStartPlaysFrom(Harness& h, const std::string& dataPath) {
+    NextStart next(h);
+    QCOMPARE(next.shared.DataPath, dataPath);
+    next.main.MnuLevelItem_Click(1);
+    QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
+}
+
 } // namespace
 
 class TestOptions : public QObject {
@@ -89,7 +81,7 @@ private slots:
 
     void savedRecordGivesTheDataDirectoryTrimmed() {
         Harness h;
-        writeConfig(h, 3, "   /srv/vornix data//  ", -1);
+        h.writeConfig({"QWENDO", 3, "   /srv/vornix data//  ", -1});
         h.start();
         QCOMPARE(h.shared.DataPath, std::string("/srv/vornix data//"));
         QCOMPARE(h.shared.StartPath, cwd() + "/");
@@ -98,7 +90,7 @@ private slots:
 
     void tileOutOfRangeLeavesCellsWithoutATile() {
         Harness h;
-        writeConfig(h, 9, "/data//", -1);
+        h.writeConfig({"QWENDO", 9, "/data//", -1});
         h.start();
         QCOMPARE(h.shared.board.usePatTag, std::string("9"));
         for (int k = 0; k < kCells; ++k) QVERIFY2(h.main->Cell[k]->content().picture == nullptr, qPrintable(QString::number(k)));
@@ -106,12 +98,12 @@ private slots:
         FormOption* w = openOptions(h);
         QVERIFY(w);
         w->MnuSave_Click();
-        QCOMPARE(savedConfig(h).tile, int16_t(9));
+        QCOMPARE(h.savedConfig().tile, int16_t(9));
     }
 
     void openingDisablesTheMainWindowAndStartsAtTheCurrentDirectory() {
         Harness h;
-        writeConfig(h, 1, "/somewhere/else//", -1);
+        h.writeConfig({"QWENDO", 1, "/somewhere/else//", -1});
         h.start();
         h.main->setClockOn(true);
         FormOption* w = openOptions(h);
@@ -130,7 +122,7 @@ private slots:
 
     void exitKeepsTheCurrentDirectoryAndWritesNothing() {
         Harness h;
-        writeConfig(h, 1, "/somewhere/else//", -1);
+        h.writeConfig({"QWENDO", 1, "/somewhere/else//", -1});
         h.start();
         const QByteArray before = h.read(QStringLiteral("Config.Dat"));
         openOptions(h)->MnuExit->trigger();
@@ -155,7 +147,7 @@ private slots:
 
     void frenchWindowHasFrenchMenus() {
         Harness h;
-        writeConfig(h, 1, "/data//", 0);
+        h.writeConfig({"QWENDO", 1, "/data//", 0});
         h.start();
         FormOption* w = openOptions(h);
         QCOMPARE(w->MnuSave->text(), QStringLiteral("&Sauver"));
@@ -166,7 +158,7 @@ private slots:
     void chosenDirectoryIsSavedAndUsedByTheNextStart() {
         Harness h;
         QVERIFY(QDir(h.dir.path()).mkpath(QStringLiteral("tables")));
-        h.writeTable(QStringLiteral("tables/Level1.dat"), {{test::grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
+        h.writeGrids(QStringLiteral("tables/Level1.dat"), "SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA");
         h.start();
         FormOption* w = openOptions(h);
         const QString tables = QDir::currentPath() + QStringLiteral("/tables");
@@ -179,16 +171,12 @@ private slots:
         QVERIFY(!h.main->formOption.loaded());
         QVERIFY(h.main->isEnabled());
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), kConfigRecordSize);
-        const ConfigRecord saved = savedConfig(h);
+        const ConfigRecord saved = h.savedConfig();
         QVERIFY(saved.valid());
         QCOMPARE(trim(saved.dataPath), tables.toStdString() + "//");
         QCOMPARE(saved.tile, int16_t(1));
         QCOMPARE(saved.language, int16_t(-1));
-
-        NextStart next(h);
-        QCOMPARE(next.shared.DataPath, tables.toStdString() + "//");
-        next.main.MnuLevelItem_Click(1);
-        QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
+        expectNextStartPlaysFrom(h, tables.toStdString() + "//");
     }
 
     void aDataFolderOf254CharactersIsStored() {
@@ -199,19 +187,15 @@ private slots:
         QVERIFY(QDir(h.dir.path()).mkpath(name));
         const QString tables = here + QLatin1Char('/') + name;
         QCOMPARE(tables.size(), 254);
-        h.writeTable(name + QStringLiteral("/Level1.dat"), {{test::grid("SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA"), 0}});
+        h.writeGrids(name + QStringLiteral("/Level1.dat"), "SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA");
         h.start();
         FormOption* w = openOptions(h);
         QVERIFY(w->Dir1->setPath(tables));
         w->MnuSave->trigger();
         QCOMPARE(h.messages.texts, QStringList());
         QVERIFY(!h.main->formOption.loaded());
-        QCOMPARE(savedConfig(h).dataPath, tables.toStdString() + "/");
-
-        NextStart next(h);
-        QCOMPARE(next.shared.DataPath, tables.toStdString() + "/");
-        next.main.MnuLevelItem_Click(1);
-        QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
+        QCOMPARE(h.savedConfig().dataPath, tables.toStdString() + "/");
+        expectNextStartPlaysFrom(h, tables.toStdString() + "/");
     }
 
     void saveStoresTheTileAndLanguageInForce() {
@@ -220,7 +204,7 @@ private slots:
         h.main->ComMotif_Click(3);
         h.main->SetFrench();
         openOptions(h)->MnuSave_Click();
-        const ConfigRecord saved = savedConfig(h);
+        const ConfigRecord saved = h.savedConfig();
         QCOMPARE(saved.tile, int16_t(3));
         QCOMPARE(saved.language, int16_t(0));
         QCOMPARE(trim(saved.dataPath), cwd() + "//");

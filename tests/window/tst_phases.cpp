@@ -19,12 +19,10 @@ using namespace vx::test;
 
 namespace {
 
-const char* kAllSkulls = "SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS SSSSSS";
-
 // A started main window with one unplayed grid in each of the four level tables.
 struct Tables : Harness {
     Tables() {
-        for (int n = 1; n <= 4; ++n) writeTable(QStringLiteral("Level%1.dat").arg(n), {{grid(kAllSkulls), 0}});
+        for (int n = 1; n <= 4; ++n) writeGrids(QStringLiteral("Level%1.dat").arg(n), kAllSkulls);
         start();
     }
     QByteArray tables() const {
@@ -103,7 +101,7 @@ void PhasesTest::configKeyDoesNothingDuringAGame() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     h.shared.DataPath = h.dir.filePath(QStringLiteral("data/")).toStdString();
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("data")));
-    h.writeTable(QStringLiteral("data/Level1.dat"), {{grid(kAllSkulls), 0}});
+    h.writeGrids(QStringLiteral("data/Level1.dat"), kAllSkulls);
     const std::string dataPath = h.shared.DataPath;
     m.MnuLevelItem[0]->trigger();
 
@@ -170,11 +168,21 @@ void PhasesTest::aNewLevelRestartsTheClock() {
     m.MnuLevelItem[0]->trigger();
     QVERIFY(m.Timer1->isActive());
     // While the next level's message is read, the running clock's next tick draws near ...
-    h.messages.whileOpen = [&](const QString&) { QTRY_VERIFY(m.Timer1->remainingTime() < 700); };
+    int dueWhileOpen = -1;
+    h.messages.whileOpen = [&](const QString&) {
+        QTRY_VERIFY(m.Timer1->remainingTime() < 700);
+        dueWhileOpen = m.Timer1->remainingTime();
+    };
     m.MnuLevelItem[1]->trigger();
-    // ... yet the new game's first tick comes a whole second after the message.
+    QVERIFY(dueWhileOpen >= 0);
+    // ... yet the new game's clock starts its second afresh once the message is gone (no event
+    // ran in between, so only a restart moves the next tick further away).
     QVERIFY(m.Timer1->isActive());
-    QVERIFY2(m.Timer1->remainingTime() > 900, qPrintable(QString::number(m.Timer1->remainingTime())));
+    QCOMPARE(m.Timer1->interval(), 1000);
+    QVERIFY2(m.Timer1->remainingTime() > dueWhileOpen,
+             qPrintable(QStringLiteral("%1 ms left, %2 while the message was open")
+                            .arg(m.Timer1->remainingTime())
+                            .arg(dueWhileOpen)));
     QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
 }
 

@@ -23,30 +23,10 @@ namespace {
 
 const QString kNotStored = QStringLiteral("Your score could not be stored.");
 
-QByteArray tableBytes(const std::vector<ScoreRecord>& entries) {
-    QByteArray bytes;
-    for (const ScoreRecord& r : entries) {
-        uint8_t raw[kScoreRecordSize];
-        r.encode(raw);
-        bytes.append(reinterpret_cast<const char*>(raw), kScoreRecordSize);
-    }
-    return bytes;
-}
-
-QByteArray blankTable() { return tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::blank())); }
-
+QByteArray tableBytes(const TopTenEntries& entries) { return qbytes(topTenBytes(entries)); }
+QByteArray blankTable() { return tableBytes(topTen()); }
 // Scores 300, 200, 100 and seven blank entries.
-QByteArray threeEntries() {
-    std::vector<ScoreRecord> t(10, ScoreRecord::blank());
-    t[0] = ScoreRecord::entry(300, "Ann");
-    t[1] = ScoreRecord::entry(200, "Bob");
-    t[2] = ScoreRecord::entry(100, "Cy");
-    return tableBytes(t);
-}
-
-ScoreRecord entryAt(const QByteArray& table, int rank) {
-    return ScoreRecord::decode(reinterpret_cast<const uint8_t*>(table.constData()) + (rank - 1) * kScoreRecordSize);
-}
+QByteArray threeEntriesTable() { return tableBytes(threeEntries()); }
 
 // A started main window whose data directory is the test's directory, after a game of `level`.
 struct TopTen : Harness {
@@ -54,11 +34,6 @@ struct TopTen : Harness {
         start();
         shared.DataPath = dir.path().toStdString() + "/";
         shared.game.CurrentLevel = static_cast<int16_t>(level);
-    }
-    void writeScores(const QString& name, const QByteArray& bytes) {
-        QFile f(path(name));
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(bytes);
     }
     // The end of a game: the sheet leaves the total in PointS and offers it to the top ten.
     FormWin* finishGame(int16_t total) {
@@ -141,9 +116,9 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers_data() {
     QTest::addColumn<int>("rank");
 
     QTest::newRow("first game of a level") << 2 << QByteArray() << false << 120 << true << 1;
-    QTest::newRow("beats the second entry") << 1 << threeEntries() << false << 250 << true << 2;
-    QTest::newRow("equals the first entry") << 1 << threeEntries() << false << 300 << true << 2;
-    QTest::newRow("beats no entry") << 1 << threeEntries() << false << -10000 << false << 0;
+    QTest::newRow("beats the second entry") << 1 << threeEntriesTable() << false << 250 << true << 2;
+    QTest::newRow("equals the first entry") << 1 << threeEntriesTable() << false << 300 << true << 2;
+    QTest::newRow("beats no entry") << 1 << threeEntriesTable() << false << -10000 << false << 0;
     QTest::newRow("no level played") << 0 << QByteArray() << false << 500 << false << 0;
     QTest::newRow("table cannot be opened") << 1 << QByteArray() << true << -10000 << true << 0;
 }
@@ -157,7 +132,7 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
     QFETCH(int, rank);
 
     TopTen h(level);
-    if (!table.isEmpty()) h.writeScores(QStringLiteral("Pts%1.Dat").arg(level), table);
+    if (!table.isEmpty()) h.writeFile(QStringLiteral("Pts%1.Dat").arg(level), table);
     if (missingDirectory) h.shared.DataPath = h.path(QStringLiteral("missing/")).toStdString();
     h.shared.ScoreRank = 0;
 
@@ -169,7 +144,7 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
 
 void TopTenTest::saveWritesTheTotalTheCheckFound() {
     TopTen h(3);
-    h.writeScores(QStringLiteral("Pts3.Dat"), threeEntries());
+    h.writeFile(QStringLiteral("Pts3.Dat"), threeEntriesTable());
     FormWin* win = h.finishGame(250);
     QVERIFY(win);
     QCOMPARE(int(h.shared.ScoreRank), 2);
@@ -192,7 +167,7 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
     QCOMPARE(int(entryAt(after, 2).score), 250);
     QCOMPARE(QString::fromStdString(entryAt(after, 2).nameText()), QStringLiteral("Ren\u00e9e Fairweather-Lo"));
     QCOMPARE(int(entryAt(after, 3).score), 100);
-    QCOMPARE(after.mid(3 * kScoreRecordSize), threeEntries().mid(3 * kScoreRecordSize));
+    QCOMPARE(after.mid(3 * kScoreRecordSize), threeEntriesTable().mid(3 * kScoreRecordSize));
 }
 
 // Another copy of the game sharing the data folder writes the table between the check and Save.
@@ -200,11 +175,12 @@ void TopTenTest::saveAfterAnotherCopyChangedTheTable_data() {
     QTest::addColumn<QByteArray>("byTheOtherCopy");
     QTest::addColumn<QByteArray>("after");
     QTest::addColumn<QStringList>("messages");
-    std::vector<ScoreRecord> tookRankOne(10, ScoreRecord::blank()), both(10, ScoreRecord::blank());
-    tookRankOne[0] = both[0] = ScoreRecord::entry(300, "Other");
-    both[1] = ScoreRecord::entry(120, "Kim");
-    QTest::newRow("took the rank") << tableBytes(tookRankOne) << tableBytes(both) << QStringList();
-    const QByteArray full = tableBytes(std::vector<ScoreRecord>(10, ScoreRecord::entry(900, "Other")));
+    const ScoreRecord other = ScoreRecord::entry(300, "Other");
+    const QByteArray both = tableBytes(topTen({other, ScoreRecord::entry(120, "Kim")}));
+    QTest::newRow("took the rank") << tableBytes(topTen({other})) << both << QStringList();
+    TopTenEntries filled;
+    filled.fill(ScoreRecord::entry(900, "Other"));
+    const QByteArray full = tableBytes(filled);
     QTest::newRow("filled the table") << full << full << QStringList{kNotStored};
 }
 
@@ -213,10 +189,10 @@ void TopTenTest::saveAfterAnotherCopyChangedTheTable() {
     QFETCH(QByteArray, after);
     QFETCH(QStringList, messages);
     TopTen h(1);
-    h.writeScores(QStringLiteral("Pts1.Dat"), blankTable());
+    h.writeFile(QStringLiteral("Pts1.Dat"), blankTable());
     FormWin* win = h.finishGame(120);
     QVERIFY(win);
-    h.writeScores(QStringLiteral("Pts1.Dat"), byTheOtherCopy);
+    h.writeFile(QStringLiteral("Pts1.Dat"), byTheOtherCopy);
     win->TextName->setText(QStringLiteral("Kim"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
     QVERIFY(!h.main->formWin.loaded());
@@ -262,7 +238,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     TopTen h(1);
     h.shared.LangEnglish = english ? kTrue : kFalse;
     const QString table = QStringLiteral("Pts1.Dat");
-    h.writeScores(table, threeEntries());
+    h.writeFile(table, threeEntriesTable());
     h.shared.ScoreRank = 2; // left by an earlier game: a failed check must not write there
     if (how == "missing") h.shared.DataPath = h.path(QStringLiteral("missing/")).toStdString();
 
@@ -281,7 +257,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     QCOMPARE(h.messages.texts, QStringList{message});
     QVERIFY(!h.main->formWin.loaded());
     QCOMPARE(h.read(table), before);
-    if (how != "gone") QCOMPARE(before, threeEntries());
+    if (how != "gone") QCOMPARE(before, threeEntriesTable());
 }
 
 void TopTenTest::listWindowPausesTheClockWhileOpen_data() {
@@ -312,10 +288,8 @@ void TopTenTest::listWindowPausesTheClockWhileOpen() {
 
 void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
     TopTen h;
-    std::vector<ScoreRecord> t(10, ScoreRecord::blank());
-    t[0] = ScoreRecord::entry(40, "Ann");
-    t[1] = ScoreRecord::entry(-5, "\u00c9lise");
-    h.writeScores(QStringLiteral("Pts3.Dat"), tableBytes(t));
+    const TopTenEntries two = topTen({ScoreRecord::entry(40, "Ann"), ScoreRecord::entry(-5, "\u00c9lise")});
+    h.writeFile(QStringLiteral("Pts3.Dat"), tableBytes(two));
 
     const QString blanks(20, QLatin1Char(' '));
     QStringList expected(10, QStringLiteral("-10000   ") + blanks);

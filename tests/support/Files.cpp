@@ -1,0 +1,42 @@
+#include "Files.h"
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+namespace vx::test {
+
+Bytes readBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+bool writeBytes(const std::string& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    return static_cast<bool>(out.flush());
+}
+
+bool writeConfig(const std::string& path, const ConfigRecord& r) { return writeBytes(path, configBytes(r)); }
+
+Snapshot snapshot(const std::string& folder) {
+    Snapshot s;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(folder, ec); !ec && it != fs::recursive_directory_iterator();
+         it.increment(ec)) {
+        const std::string rel = fs::relative(it->path(), folder).string();
+        if (it->is_directory()) {
+            s[rel] = "<dir>";
+        } else if (!it->is_regular_file()) {
+            s[rel] = "<special>";
+        } else {
+            const Bytes bytes = readBytes(it->path().string());
+            s[rel] = std::string(bytes.begin(), bytes.end());
+        }
+    }
+    return s;
+}
+
+} // namespace vx::test

@@ -1,0 +1,32 @@
+#include "PlayFixture.h"
+
+namespace vx::test {
+
+PlayOnTables::PlayOnTables(const Cells& cells) {
+    play.DataPath = dir.path();
+    for (int n = 1; n <= 4; ++n) dir.write(gridFileName(n), gridTable({gridRecord(cells)}));
+}
+
+Bytes PlayOnTables::tables() const {
+    Bytes all;
+    for (int n = 1; n <= 4; ++n) {
+        const Bytes t = dir.read(gridFileName(n));
+        all.insert(all.end(), t.begin(), t.end());
+    }
+    return all;
+}
+
+bool PlayOnTables::startGame(int level) {
+    if (!play.startLevel(level).loaded) return false;
+    play.levelMessageDismissed();
+    return true;
+}
+
+PlayWithGrid::PlayWithGrid(const Cells& cells) {
+    s.board.setCurrentTile(1);
+    s.board.reset();
+    loadHidden(s.board, gridRecord(cells));
+    s.GridLoaded = kTrue;
+}
+
+} // namespace vx::test
