@@ -2,6 +2,8 @@
 // and what each cell shows. Plain C++; the main window only mirrors it.
 #pragma once
 
+#include "platform/PictureIndex.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -15,12 +17,6 @@ constexpr int kCells = 36;
 constexpr int16_t kEmpty = 5;
 constexpr int16_t kHinted = 4;
 constexpr int16_t kWrong = 7;
-
-// Pictures that can be painted over a cell: motif 0..3, the hint (4), the cross.
-constexpr int kHintPicture = 4;
-constexpr int kCrossPicture = 5;
-constexpr int kTiles = 5;
-constexpr int kNoTile = -1;
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;

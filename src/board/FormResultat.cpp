@@ -4,8 +4,11 @@
 #include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "texts/AccessTexts.h"
+#include "texts/WindowTexts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,7 +18,7 @@ namespace vx {
 
 namespace {
 
-const QColor kPaleYellow(255, 255, 192);
+QString text(WindowText id, int16_t langEnglish = kTrue) { return fromUtf8(windowText(id, langEnglish)); }
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
               const QColor& colour, bool autoSize) {
@@ -47,43 +50,49 @@ QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int widt
 
 } // namespace
 
-FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet) : Form(&main, dialogWindowFlags()), main_(main) {
-    setWindowTitle(QStringLiteral("Score"));
+FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
+    : SideWindow(main, dialogWindowFlags(), {.pausesClock = false, .redrawsBoard = false}), start_(main) {
+    setWindowTitle(text(WindowText::SheetCaption));
     setWindowIcon(main.windowIcon());
     setClientTwips(4740, 4560);
 
     const QFont rowFont = displayFont(15.75);
     const QFont factorFont = sansFont(9.75, true);
     const QFont countFont = sansFont(12, true);
-    const QColor countFore(0, 0, 255), countBack(255, 192, 128), prodFore(255, 0, 0), prodBack(255, 224, 192);
+    const QColor &countFore = kBlue, &countBack = kApricot, &prodFore = kRed, &prodBack = kPeach;
 
-    Label10 = label(this, QStringLiteral("Scores"), 1485, -20, 1815, 840, displayFont(36), QColor(255, 255, 0), false);
+    Label10 = label(this, text(WindowText::SheetTitle), 1485, -20, 1815, 840, displayFont(36), kYellow, false);
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setFont(fitWidth(Label10->font(), Label10->text(), Label10->contentsRect().width()));
 
-    Label1 = label(this, QStringLiteral("Hints"), 600, 1080, 855, 360, rowFont, kPaleYellow, false);
-    TextHint = box(this, QStringLiteral("0"), 1560, 1080, 495, 375, countFont, countFore, countBack);
-    Label2 = label(this, QStringLiteral("X  (-20) ="), 2280, 1200, 915, 240, factorFont, kPaleYellow, true);
-    TotHint = box(this, QStringLiteral("000"), 3360, 1080, 735, 375, countFont, prodFore, prodBack);
+    // The four rows, 600 twips apart: the row label (only "Hints" of fixed size), the count, the
+    // factor and the product.
+    const struct {
+        QLabel*& name;
+        WindowText nameText;
+        int nameWidth;
+        QLineEdit*& count;
+        QLabel*& factor;
+        WindowText factorText;
+        int factorWidth;
+        QLineEdit*& product;
+    } sheetRows[] = {
+        {Label1, WindowText::SheetHints, 855, TextHint, Label2, WindowText::SheetHintFactor, 915, TotHint},
+        {Label3, WindowText::SheetWrong, 900, TextErreur, Label4, WindowText::SheetWrongFactor, 915, TotFaux},
+        {Label5, WindowText::SheetRight, 705, TextJuste, Label6, WindowText::SheetRightFactor, 900, TotJuste},
+        {Label7, WindowText::SheetTime, 675, TextPenality, Label8, WindowText::SheetTimeFactor, 855, TotPenality},
+    };
+    int rowTop = 1080;
+    for (const auto& r : sheetRows) {
+        r.name = label(this, text(r.nameText), 600, rowTop, r.nameWidth, 360, rowFont, kPaleYellow, &r.name != &Label1);
+        r.count = box(this, QStringLiteral("0"), 1560, rowTop, 495, 375, countFont, countFore, countBack);
+        r.factor = label(this, text(r.factorText), 2280, rowTop + 120, r.factorWidth, 240, factorFont, kPaleYellow, true);
+        r.product = box(this, QStringLiteral("000"), 3360, rowTop, 735, 375, countFont, prodFore, prodBack);
+        rowTop += 600;
+    }
 
-    Label3 = label(this, QStringLiteral("Wrong"), 600, 1680, 900, 360, rowFont, kPaleYellow, true);
-    TextErreur = box(this, QStringLiteral("0"), 1560, 1680, 495, 375, countFont, countFore, countBack);
-    Label4 = label(this, QStringLiteral("X  (-20) ="), 2280, 1800, 915, 240, factorFont, kPaleYellow, true);
-    TotFaux = box(this, QStringLiteral("000"), 3360, 1680, 735, 375, countFont, prodFore, prodBack);
-
-    Label5 = label(this, QStringLiteral("Right"), 600, 2280, 705, 360, rowFont, kPaleYellow, true);
-    TextJuste = box(this, QStringLiteral("0"), 1560, 2280, 495, 375, countFont, countFore, countBack);
-    Label6 = label(this, QStringLiteral("X (+40) ="), 2280, 2400, 900, 240, factorFont, kPaleYellow, true);
-    TotJuste = box(this, QStringLiteral("000"), 3360, 2280, 735, 375, countFont, prodFore, prodBack);
-
-    Label7 = label(this, QStringLiteral("Time "), 600, 2880, 675, 360, rowFont, kPaleYellow, true);
-    TextPenality = box(this, QStringLiteral("0"), 1560, 2880, 495, 375, countFont, countFore, countBack);
-    Label8 = label(this, QStringLiteral("X (-05) ="), 2280, 3000, 855, 240, factorFont, kPaleYellow, true);
-    TotPenality = box(this, QStringLiteral("000"), 3360, 2880, 735, 375, countFont, prodFore, prodBack);
-
-    Label9 = label(this, QStringLiteral("TOTAL = "), 960, 3360, 1560, 420, displayFont(18), QColor(255, 255, 0), true);
-    FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), QColor(192, 0, 0),
-                     QColor(255, 192, 192));
+    Label9 = label(this, text(WindowText::SheetTotal), 960, 3360, 1560, 420, displayFont(18), kYellow, true);
+    FinalTotal = box(this, QStringLiteral("0000"), 2520, 3360, 1215, 375, sansFont(13.5, true), kDarkRed, kPink);
 
     QWidget* order[] = {TextHint, TotHint, TextErreur, TotFaux, TextJuste, TotJuste, TextPenality, TotPenality,
                         FinalTotal};
@@ -121,12 +130,12 @@ void FormResultat::nameBoxes(int16_t langEnglish) {
 }
 
 void FormResultat::setFrenchRowLabels() {
-    Label1->setText(QStringLiteral("Indices"));
+    Label1->setText(text(WindowText::SheetHints, kFalse));
     // The one row label of fixed size: its face gives up size rather than cut "Indices" short.
     Label1->setFont(fitWidth(Label1->font(), Label1->text(), Label1->contentsRect().width()));
-    Label3->setText(QStringLiteral("Faux"));
-    Label5->setText(QStringLiteral("Correct"));
-    Label7->setText(QStringLiteral("Temps"));
+    Label3->setText(text(WindowText::SheetWrong, kFalse));
+    Label5->setText(text(WindowText::SheetRight, kFalse));
+    Label7->setText(text(WindowText::SheetTime, kFalse));
     for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
     nameBoxes(0);
 }
@@ -138,14 +147,8 @@ void FormResultat::paintEvent(QPaintEvent*) {
     art.woodRight.drawStretched(p, pxRect(2400, 0, 2400, 4680));
 }
 
-void FormResultat::Form_QueryUnload() { CloseResults(); }
+void FormResultat::CloseResults() { Unload(); }
 
-void FormResultat::CloseResults() {
-    if (!isUnloading()) {
-        Unload(); // the close request runs the steps below once
-        return;
-    }
-    main_.CloseResults();
-}
+void FormResultat::closed() { start_.CloseResults(); }
 
 } // namespace vx

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "board/Game.h"
-#include "platform/Form.h"
+#include "platform/SideWindow.h"
 
 #include <cstdint>
 
@@ -13,10 +13,12 @@ namespace vx {
 
 class FormStart;
 
-class FormResultat : public Form {
+class FormResultat : public SideWindow {
     Q_OBJECT
 public:
-    // Its Form_Load: places the sheet and shows the game's numbers.
+    // Its Form_Load: places the sheet and shows the game's numbers. The bulb has stopped the
+    // clock already, so the sheet leaves it alone; the main window redraws the board itself as
+    // the sheet closes.
     FormResultat(FormStart& main, const ScoreSheet& sheet);
     void setFrenchRowLabels();
     void CloseResults();
@@ -26,14 +28,15 @@ public:
         *FinalTotal;
 
 protected:
-    void Form_QueryUnload() override;
+    // The sheet's close: the marks, the top-ten check and maybe the name window, in the main window.
+    void closed() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     // The boxes tell a screen reader their row, in the language of the row labels.
     void nameBoxes(int16_t langEnglish);
 
-    FormStart& main_;
+    FormStart& start_;
 };
 
 } // namespace vx

@@ -5,8 +5,11 @@
 #include "platform/Backdrop.h"
 #include "board/BoardKeys.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "platform/WindowHints.h"
+#include "texts/WindowTexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,11 +28,9 @@ namespace vx {
 
 namespace {
 
-const QColor kDarkGrey(64, 64, 64);
-const QColor kNavy(0, 0, 64);
-const QColor kPeach(255, 224, 192);
-const QColor kOrange(255, 128, 0);
-const QColor kYellow(255, 255, 0);
+// The main window's own texts and the menus "&Score" and "&Option" read the same in both
+// languages.
+QString text(WindowText id) { return fromUtf8(windowText(id, kTrue)); }
 
 QFrame* makeFrame(QWidget* parent, const QRect& geometry) {
     auto* f = new QFrame(parent);
@@ -55,7 +56,7 @@ QLabel* makeCounter(QWidget* parent, const QRect& geometry, const QString& text,
 } // namespace
 
 FormStart::FormStart(Play& play, Services& services) : s_(play), services_(services) {
-    setWindowTitle(QStringLiteral("Vornix"));
+    setWindowTitle(text(WindowText::MainCaption));
     setWindowFlags(fixedWindowFlags());
     if (!Art::get().icon.isNull()) setWindowIcon(QIcon(Art::get().icon.pixmap(2.0)));
     buildControls();
@@ -71,7 +72,7 @@ void FormStart::buildControls() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1 = new QLabel(QStringLiteral("Vornix"), client);
+    Label1 = new QLabel(text(WindowText::MainTitle), client);
     Label1->setGeometry(pxRect(800, 0, 3855, 1125));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(displayFont(48, true));
@@ -85,8 +86,8 @@ void FormStart::buildControls() {
         box->setToolTip(tip);
         return box;
     };
-    French = makeFlag(pxRect(600, 720, 390, 300), art.flagFr, QStringLiteral(" Version Francis\u00e9e "));
-    English = makeFlag(pxRect(4680, 720, 400, 300), art.flagUk, QStringLiteral(" English version "));
+    French = makeFlag(pxRect(600, 720, 390, 300), art.flagFr, text(WindowText::FrenchFlagTip));
+    English = makeFlag(pxRect(4680, 720, 400, 300), art.flagUk, text(WindowText::EnglishFlagTip));
     French->setFocusPolicy(Qt::ClickFocus);
     connect(French, &PictureBox::clicked, this, [this] { French_Click(); });
     connect(English, &PictureBox::clicked, this, [this] { English_Click(); });
@@ -98,14 +99,14 @@ void FormStart::buildControls() {
         b->setGeometry(pxRect(i < 4 ? motifLefts[i] : 3240, 240, 615, 615));
         b->setBackColor(i < 4 ? kPeach : kOrange);
         b->setPicture(art.overlay(i));
-        b->setToolTip(i < 4 ? QStringLiteral(" Drag me into the grid") : QStringLiteral(" Hint cost 20 points!"));
+        b->setToolTip(text(i < 4 ? WindowText::MotifTip : WindowText::HintTip));
         Motif[i] = b;
     }
     Solution = new GraphicButton(Frame1);
     Solution->setGeometry(pxRect(3960, 240, 615, 615));
     Solution->setBackColor(kOrange);
     Solution->setPicture(art.bulb.isNull() ? nullptr : &art.bulb);
-    Solution->setToolTip(QStringLiteral(" Solution"));
+    Solution->setToolTip(text(WindowText::SolutionTip));
     connect(Solution, &QAbstractButton::clicked, this, [this] { Solution_Click(); });
 
     Frame2 = makeFrame(client, pxRect(960, 2280, 3820, 3975));
@@ -133,8 +134,8 @@ void FormStart::buildControls() {
         ComMotif[i] = b;
     }
 
-    PointS = makeCounter(client, pxRect(1080, 6480, 1575, 375), QStringLiteral("000"), QStringLiteral(" Points "));
-    Temps = makeCounter(client, pxRect(3120, 6480, 1575, 375), QStringLiteral("00:00:00"), QStringLiteral(" Time "));
+    PointS = makeCounter(client, pxRect(1080, 6480, 1575, 375), QStringLiteral("000"), text(WindowText::PointsTip));
+    Temps = makeCounter(client, pxRect(3120, 6480, 1575, 375), QStringLiteral("00:00:00"), text(WindowText::TimeTip));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -142,10 +143,7 @@ void FormStart::buildControls() {
 }
 
 namespace {
-QString caption(MenuItem item) {
-    const std::string_view t = captionRow(item).creation;
-    return QString::fromUtf8(t.data(), static_cast<qsizetype>(t.size()));
-}
+QString caption(MenuItem item) { return fromUtf8(captionRow(item).creation); }
 } // namespace
 
 template <class F>
@@ -182,7 +180,7 @@ void FormStart::buildMenus() {
         MnuLevelItem[n - 1] = addItem(MnuNew, levelItems[n - 1], QKeySequence(Qt::Key_F1 + (n - 1)),
                                       Command::NewLevel, [this, n] { MnuLevelItem_Click(n); });
     // "&Score" keeps its caption in both languages.
-    MnuScoreItem = FileMenu->addMenu(QStringLiteral("&Score"));
+    MnuScoreItem = FileMenu->addMenu(text(WindowText::ScoreMenu));
     const MenuItem listItems[4] = {MenuItem::MnuL1Item, MenuItem::MnuL2Item, MenuItem::MnuL3Item,
                                    MenuItem::MnuL4Item};
     for (int n = 1; n <= 4; ++n)
@@ -205,7 +203,7 @@ void FormStart::buildMenus() {
                           &FormStart::MnuStopItem_Click);
 
     // "&Option" keeps its caption in both languages.
-    MnuOption = bar->addMenu(QStringLiteral("&Option"));
+    MnuOption = bar->addMenu(text(WindowText::OptionMenu));
     MnuPaternItem = addItem(MnuOption, MenuItem::MnuPaternItem, QKeySequence(Qt::CTRL | Qt::Key_B),
                             Command::Background, &FormStart::MnuPaternItem_Click);
     MnuCheatItem = addItem(MnuOption, MenuItem::MnuCheatItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1),
@@ -224,9 +222,7 @@ void FormStart::buildMenus() {
 }
 
 void FormStart::Form_Load() {
-    s_.setLanguage(kTrue);
-    s_.IntroSound = kTrue;
-    s_.GridLoaded = kFalse;
+    s_.beginRun();
     ReadConfig();
     for (int i = 0; i < 5; ++i) Motif[i]->setDragIndex(i);
     ApplyTile();
@@ -268,7 +264,7 @@ void FormStart::applyPhase() {
     MnuStopItem->setEnabled(c.abortItem);
     Frame1->setEnabled(c.frame1);
     // Out of use, the hint button and the bulb turn light grey; else they wear the clock's orange.
-    const QColor back = c.hintAndBulb ? kOrange : QColor(192, 192, 192);
+    const QColor back = c.hintAndBulb ? kOrange : kLightGrey;
     for (GraphicButton* b : {Motif[4], Solution}) {
         b->setBackColor(back);
         b->setEnabled(c.hintAndBulb);

@@ -7,6 +7,7 @@
 #include "platform/Controls.h"
 #include "platform/Form.h"
 #include "platform/Services.h"
+#include "platform/SideWindow.h"
 #include "texts/Captions.h"
 
 #include <QMainWindow>
@@ -29,7 +30,7 @@ class FormOption;
 class FormAbout;
 class FormHelp;
 
-class FormStart : public QMainWindow {
+class FormStart : public QMainWindow, public MainWindow {
     Q_OBJECT
 public:
     FormStart(Play& play, Services& services);
@@ -39,24 +40,28 @@ public:
     void Form_Load();
 
     Play& play() { return s_; }
-    Services& services() { return services_; }
 
-    // ---- what the other windows use
-    bool clockOn() const;
-    void setClockOn(bool on);      // enabling a running clock leaves it as it is
-    void RedrawBoard();            // redraw all 36 cells from the model, then repaint them
-    void Refresh();                // repaint the window at once
-    void syncBoard();              // mirror the model's cells into the cell widgets
-    void applyPhase();             // the enabled states of menus, frame and buttons, and the counters
-    void parkFocus();              // keep the keyboard focus on the French flag
-    void showMessage(const QString& text);
-    void showMessage(const std::string& utf8);
-    bool menuEnabled(QMenu* menu) const;
+    // ---- what the side windows use (see platform/SideWindow.h)
+    QWidget& widget() override { return *this; }
+    Services& services() override { return services_; }
+    int16_t language() const override { return s_.LangEnglish; }
+    bool clockOn() const override;
+    void setClockOn(bool on) override; // enabling a running clock leaves it as it is
+    void RedrawBoard() override;       // redraw all 36 cells from the model, then repaint them
+    void Refresh() override;           // repaint the window at once
+    void parkFocus() override;         // keep the keyboard focus on the French flag
+    void showMessage(const QString& text) override;
     // Outer geometry in twips, as windows placed relative to this one need it.
-    int leftTwips() const;
-    int topTwips() const;
+    int leftTwips() const override;
+    int topTwips() const override;
     int widthTwips() const;
     int heightTwips() const;
+
+    // ---- the main window's own
+    void syncBoard();              // mirror the model's cells into the cell widgets
+    void applyPhase();             // the enabled states of menus, frame and buttons, and the counters
+    void showMessage(const std::string& utf8);
+    bool menuEnabled(QMenu* menu) const;
 
     // ---- handlers
     void Form_KeyDown(int keyCode, int shift);

@@ -57,18 +57,15 @@ void FormStart::Solution_Click() {
     if (!sheet) return;
     Timer1->stop();
     applyPhase();
-    setEnabled(false);
     FormResultat& shown = formResultat.use([this, &sheet] { return new FormResultat(*this, *sheet); });
-    RaiseWindow(&shown);
     if (!english(s_)) shown.setFrenchRowLabels();
-    shown.show();
-    shown.activateWindow(); // the player closes it with the keyboard as well
+    shown.open(); // the player closes it with the keyboard as well
 }
 
+// The score sheet has closed and given the main window its input back.
 void FormStart::CloseResults() {
     const Play::SheetClose close = s_.closeSheet();
     if (!close.ran) return;
-    setEnabled(true);
     Refresh();
     syncBoard();
     applyPhase();

@@ -2,6 +2,7 @@
 #include "board/BoardKeys.h"
 #include "board/FormStart.h"
 
+#include "platform/Utf8.h"
 #include "texts/Captions.h"
 
 #include <QAction>
@@ -44,11 +45,9 @@ void setCaption(FormStart& w, MenuItem item, const QString& text) {
     }
 }
 
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
 void switchTo(FormStart& w, int16_t lang) {
     w.play().setLanguage(lang);
-    for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, text(menuCaption(row.item, lang)));
+    for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, fromUtf8(menuCaption(row.item, lang)));
     w.boardKeys->languageChanged();
 }
 

@@ -1,34 +1,44 @@
 // Opening the intro and help windows from the main window.
 #include "board/FormStart.h"
 
-#include "platform/Form.h"
 #include "texts/FormAbout.h"
 #include "texts/FormHelp.h"
 
 namespace vx {
 
+namespace {
+
+FormAbout* makeAbout(FormStart& main) {
+    Play& s = main.play();
+    FormAbout::Calls calls;
+    calls.tick = [&s] { return s.introTick(); };
+    calls.ticks = [&s] { return s.IntroTicks; };
+    calls.closed = [&s] { s.introClosed(); };
+    calls.soundPath = QString::fromStdString(s.StartPath) + QStringLiteral("sound3.wav");
+    return new FormAbout(main, std::move(calls));
+}
+
+} // namespace
+
 void FormStart::OpenIntroAtStartup() {
     if (!s_.introAtStartup) return;
     // The first use creates the window: its Form_Load disables this window and shows the intro.
-    FormAbout& about = formAbout.use([this] { return new FormAbout(*this); });
+    FormAbout& about = formAbout.use([this] { return makeAbout(*this); });
     about.placeOverBoard();
     about.show();
     about.setEnabled(false); // it takes no input and closes by itself
 }
 
 void FormStart::MnuAboutItem_Click() {
-    FormAbout& about = formAbout.use([this] { return new FormAbout(*this); });
+    FormAbout& about = formAbout.use([this] { return makeAbout(*this); });
     about.placeOverBoard();
     about.setEnabled(true); // closable with its close box
-    about.show();
-    about.activateWindow(); // and with the keyboard
+    about.open();           // and with the keyboard
 }
 
 void FormStart::MnuHowItem_Click() {
-    setEnabled(false);
     FormHelp& help = formHelp.use([this] { return new FormHelp(*this); });
-    RaiseWindow(&help);
-    help.activateWindow();
+    help.open();
 }
 
 } // namespace vx

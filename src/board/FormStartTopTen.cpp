@@ -8,11 +8,8 @@ namespace vx {
 
 void FormStart::MnuLItem_Click(int level) {
     if (!s_.mayRun(Command::ShowScores)) return;
-    setEnabled(false);
     FormScore& list = formScore.use([this] { return new FormScore(*this); });
-    RaiseWindow(&list);
-    list.show();
-    list.activateWindow();
+    list.open();
     for (const std::string& line : ShowScores(s_.DataPath, level, s_.scoreBuffer))
         list.addLine(QString::fromStdString(line));
 }
@@ -22,10 +19,10 @@ void FormStart::OfferTopTen(int16_t total) {
 }
 
 void FormStart::ShowNameWindow() {
-    FormWin& win = formWin.use([this] { return new FormWin(*this); });
-    RaiseWindow(&win);
-    win.show();
-    win.activateWindow(); // the name is typed at once, without a click first
+    FormWin& win = formWin.use([this] {
+        return new FormWin(*this, [this](const std::string& name) { return s_.saveName(name).message; });
+    });
+    win.open(); // the name is typed at once, without a click first
 }
 
 } // namespace vx

@@ -2,6 +2,7 @@
 #include "board/Play.h"
 
 #include "editor/Editor.h"
+#include "files/ConfigRecord.h"
 #include "platform/Numbers.h"
 #include "texts/Captions.h"
 
@@ -37,6 +38,56 @@ bool mayRun(Phase phase, Command command) {
 }
 
 Play::Play() : SavePrompt(savePrompt(kTrue)) {}
+
+void Play::beginRun() {
+    setLanguage(kTrue);
+    IntroSound = kTrue;
+    GridLoaded = kFalse;
+}
+
+bool Play::loadConfig(const std::string& startFolder) {
+    readConfigFile(std::string(kConfigFileName), configBuffer);
+    StartPath = startFolder;
+    const ConfigRecord record = ConfigRecord::decode(configBuffer.data());
+    configValid = record.valid();
+    if (!configValid) {
+        DataPath = startFolder;
+        return false;
+    }
+    DataPath = trim(record.dataPath);
+    return record.language == kFalse;
+}
+
+void Play::applySavedTile() {
+    board.setCurrentTile(configValid ? ConfigRecord::decode(configBuffer.data()).tile : 1);
+}
+
+void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
+
+Play::OptionsSave Play::saveOptions() {
+    OptionsSave out;
+    const ConfigRecord record = makeConfig(DataPath, board.usePatTag, LangEnglish);
+    // Storing a cut or altered path would send the next start to another directory: say why instead.
+    switch (fitDataPath(record.dataPath)) {
+    case PathFit::TooLong:
+        out.message = std::string(pathFaultText(PathFault::TooLong, LangEnglish));
+        return out;
+    case PathFit::NotInCodePage:
+        out.message = std::string(pathFaultText(PathFault::NotStorable, LangEnglish));
+        return out;
+    case PathFit::Fits:
+        break;
+    }
+    record.encode(configBuffer.data());
+    configValid = true;
+    out.written = writeConfigFile(StartPath + std::string(kConfigFileName), configBuffer);
+    return out;
+}
+
+void Play::introClosed() {
+    IntroTicks = 0;
+    IntroSound = 0;
+}
 
 std::string Play::failureText() const { return std::string(messageText(Message::LoadFailed, LangEnglish)); }
 

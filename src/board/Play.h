@@ -9,6 +9,7 @@
 #include "board/Game.h"
 #include "files/GridTable.h"
 #include "files/ScoreTable.h"
+#include "texts/Intro.h"
 
 #include <array>
 #include <cstdint>
@@ -124,6 +125,34 @@ public:
     // editor then goes on, the drawing kept).
     Outcome saveGrid(int level);
     bool abort();
+
+    // ---- start-up
+    // A run begins in English, with the intro's sound still to play and no grid loaded.
+    void beginRun();
+    // Reads the configuration record (Config.Dat by its plain name, in the current folder).
+    // StartPath becomes `startFolder` (ending in a separator), DataPath the saved data folder,
+    // or the start folder when the record lacks the signature. True when it asks for French.
+    bool loadConfig(const std::string& startFolder);
+    // The saved tile into UsePat; tile 1 without a configuration. A tile outside 0..4 leaves
+    // UsePat without a picture but still takes the number as its Tag.
+    void applySavedTile();
+
+    // ---- the Options window
+    // The data folder it shows (without the closing separator) becomes DataPath.
+    void chooseDataPath(const std::string& folder);
+    // Its Save: the configuration record of DataPath, the tile and the language, written to the
+    // start folder. A path that could not be stored as it is gives a message and writes nothing.
+    struct OptionsSave {
+        bool written = false;
+        std::string message; // a message box to show, empty for none
+    };
+    OptionsSave saveOptions();
+
+    // ---- the intro
+    // One tick of its scroll: counts it and says what follows.
+    IntroTick introTick() { return countIntroTick(IntroTicks, IntroSound); }
+    // It closed: the count starts again and the sound does not play again in this run.
+    void introClosed();
 
     // ---- other commands
     void showTiles() { tilesShown_ = true; }

@@ -1,14 +1,13 @@
 // The Options window: drive list, directory list, the chosen data directory, Save and Exit.
 #include "files/FormOption.h"
 
-#include "platform/Art.h"
 #include "platform/Backdrop.h"
-#include "board/FormStart.h"
-#include "files/ConfigRecord.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
-#include "texts/Captions.h"
+#include "platform/Utf8.h"
+#include "texts/WindowTexts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -31,17 +30,8 @@ namespace vx {
 
 namespace {
 
-const QColor kDarkGrey(64, 64, 64);
-const QColor kYellow(255, 255, 0);
-const QColor kLightYellow(255, 255, 128);
-const QColor kListGrey(224, 224, 224);
-const QColor kBlue(0, 0, 255);
-const QColor kDarkOrange(192, 64, 0);
-
 constexpr int kDepthRole = Qt::UserRole + 1;
 constexpr int kIndentPx = 10;
-
-QString text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
 
 // Each line of the directory list stands in from the left by its depth below the root.
 class IndentDelegate : public QStyledItemDelegate {
@@ -117,10 +107,12 @@ void DirList::fill() {
 
 // ---- the window
 
-FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
-    Play& s = main.play();
-    setWindowTitle(QStringLiteral("Options"));
-    setWindowIcon(main.windowIcon());
+// It leaves the clock alone: the Options menu is out of use while a game runs.
+FormOption::FormOption(MainWindow& main, Calls calls)
+    : SideWindow(main, toolWindowFlags(), {.pausesClock = false}), calls_(std::move(calls)) {
+    const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
+    setWindowTitle(text(WindowText::OptionsCaption));
+    setWindowIcon(main.widget().windowIcon());
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -129,12 +121,8 @@ FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(
     menuBar = new QMenuBar(this);
     menuBar->setNativeMenuBar(false);
     layout->setMenuBar(menuBar);
-    MnuSave = menuBar->addAction(QStringLiteral("&Save"));
-    MnuExit = menuBar->addAction(QStringLiteral("&Exit"));
-    if (s.LangEnglish == kFalse) {
-        MnuSave->setText(text(optionSaveCaption(s.LangEnglish)));
-        MnuExit->setText(text(optionExitCaption(s.LangEnglish)));
-    }
+    MnuSave = menuBar->addAction(text(WindowText::OptionsSave));
+    MnuExit = menuBar->addAction(text(WindowText::OptionsExit));
     connect(MnuSave, &QAction::triggered, this, [this] { MnuSave_Click(); });
     connect(MnuExit, &QAction::triggered, this, [this] { MnuExit_Click(); });
 
@@ -147,7 +135,7 @@ FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     colour(Frame1, kDarkGrey, kYellow, sansFont(9.75, true));
 
-    Label2 = new QLabel(QStringLiteral("Access To Vornix' Files"), Frame1);
+    Label2 = new QLabel(text(WindowText::OptionsTitle), Frame1);
     Label2->setGeometry(pxRect(240, 260, 3735, 375));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(displayFont(18));
@@ -179,7 +167,7 @@ FormOption::FormOption(FormStart& main) : Form(&main, toolWindowFlags()), main_(
     connect(Dir1, &DirList::changed, this, [this] { Dir1_Change(); });
 
     Text1->setText(Dir1->path());
-    s.DataPath = Text1->text().toStdString() + "/";
+    calls_.chooseDataPath(Text1->text().toStdString());
 
     // The client area's top-left corner, under the menu bar, goes to 3660, 2865 on the screen.
     layout->activate();
@@ -218,7 +206,7 @@ void FormOption::Drive1_Change() {
 
 void FormOption::Dir1_Change() {
     Text1->setText(Dir1->path());
-    main_.play().DataPath = Dir1->path().toStdString() + "/";
+    calls_.chooseDataPath(Dir1->path().toStdString());
     // Opening a directory on another volume moves the drive list with it.
     const int drive = Drive1->findData(volumeOf(Dir1->path()));
     if (drive >= 0 && drive != Drive1->currentIndex()) {
@@ -229,38 +217,11 @@ void FormOption::Dir1_Change() {
 }
 
 void FormOption::MnuSave_Click() {
-    Play& s = main_.play();
-    const ConfigRecord record = makeConfig(s.DataPath, s.board.usePatTag, s.LangEnglish);
-    // Storing a cut or altered path would send the next start to another directory: say why instead.
-    switch (fitDataPath(record.dataPath)) {
-    case PathFit::TooLong:
-        main_.showMessage(text(pathFaultText(PathFault::TooLong, s.LangEnglish)));
-        return;
-    case PathFit::NotInCodePage:
-        main_.showMessage(text(pathFaultText(PathFault::NotStorable, s.LangEnglish)));
-        return;
-    case PathFit::Fits:
-        break;
-    }
-    record.encode(s.configBuffer.data());
-    s.configValid = true;
-    if (!writeConfigFile(s.StartPath + std::string(kConfigFileName), s.configBuffer)) return;
-    CloseOptions();
+    const Saved saved = calls_.save();
+    if (!saved.message.empty()) main_.showMessage(QString::fromStdString(saved.message));
+    if (saved.written) Unload();
 }
 
-void FormOption::MnuExit_Click() { CloseOptions(); }
-
-void FormOption::Form_QueryUnload() { CloseOptions(); }
-
-void FormOption::CloseOptions() {
-    if (!isUnloading()) {
-        Unload(); // the close request runs the steps below once
-        return;
-    }
-    main_.setEnabled(true);
-    RaiseWindow(this);
-    main_.Refresh();
-    main_.RedrawBoard();
-}
+void FormOption::MnuExit_Click() { Unload(); }
 
 } // namespace vx

@@ -2,9 +2,12 @@
 // which writes the configuration record.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/SideWindow.h"
 
 #include <QListWidget>
+
+#include <functional>
+#include <string>
 
 class QAction;
 class QComboBox;
@@ -14,8 +17,6 @@ class QLineEdit;
 class QMenuBar;
 
 namespace vx {
-
-class FormStart;
 
 // A directory list: the path's folders from the root down, then the directories inside it.
 // Opening one of its lines (double-click or Enter) moves to that directory.
@@ -39,16 +40,26 @@ private:
     QString path_;
 };
 
-class FormOption : public Form {
+class FormOption : public SideWindow {
     Q_OBJECT
 public:
-    explicit FormOption(FormStart& main); // its Form_Load
+    // What the window asks of the game.
+    struct Saved {
+        bool written = false;
+        std::string message; // a message to show, empty for none
+    };
+    struct Calls {
+        // The folder the directory list shows (no closing separator) becomes the data folder.
+        std::function<void(const std::string& folder)> chooseDataPath;
+        // Save: writes the configuration; the window closes when it was written.
+        std::function<Saved()> save;
+    };
+    FormOption(MainWindow& main, Calls calls); // its Form_Load
 
     void Drive1_Change();
     void Dir1_Change();
     void MnuSave_Click();
     void MnuExit_Click();
-    void CloseOptions();
 
     QMenuBar* menuBar = nullptr;
     QAction* MnuSave = nullptr;
@@ -59,12 +70,9 @@ public:
     DirList* Dir1 = nullptr;
     QLineEdit* Text1 = nullptr;
 
-protected:
-    void Form_QueryUnload() override;
-
 private:
     void fillDrives();
-    FormStart& main_;
+    Calls calls_;
     int driveShown_ = -1; // the drive the directory list is on
 };
 

@@ -1,11 +1,13 @@
 // The top-ten list window: a title over a list of the ten entries of one level.
 #include "files/FormScore.h"
 
-#include "platform/Art.h"
-#include "board/FormStart.h"
+#include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
+#include "texts/WindowTexts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -14,21 +16,21 @@
 
 namespace vx {
 
-FormScore::FormScore(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
-    setWindowTitle(QStringLiteral("Scores"));
+FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
+    setWindowTitle(fromUtf8(windowText(WindowText::ScoresCaption, main.language())));
     setClientTwips(3135, 4035);
     moveTwips(4440, 3555);
 
-    Label1 = new QLabel(QStringLiteral("Top 10"), this);
+    Label1 = new QLabel(fromUtf8(windowText(WindowText::ScoresTitle, main.language())), this);
     Label1->setGeometry(pxRect(240, 240, 2655, 375));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(displayFont(18));
-    setFore(Label1, QColor(255, 255, 0));
+    setFore(Label1, kYellow);
 
     Frame1 = new QFrame(this);
     Frame1->setGeometry(pxRect(240, 720, 2655, 3135));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
-    setBack(Frame1, QColor(64, 64, 64));
+    setBack(Frame1, kDarkGrey);
 
     List1 = new QListWidget(Frame1);
     List1->setGeometry(pxRect(240, 360, 2175, 2460));
@@ -37,14 +39,8 @@ FormScore::FormScore(FormStart& main) : Form(&main, toolWindowFlags()), main_(ma
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideRight);
     List1->setFont(sansFont(9.75, true));
-    setBack(List1, QColor(224, 224, 224));
-    setFore(List1, QColor(0, 128, 0));
-
-    TimerWasOn = 0;
-    if (main_.clockOn()) {
-        main_.setClockOn(false);
-        TimerWasOn = -1;
-    }
+    setBack(List1, kListGrey);
+    setFore(List1, kGreen);
 }
 
 void FormScore::addLine(const QString& line) {
@@ -54,23 +50,7 @@ void FormScore::addLine(const QString& line) {
 
 void FormScore::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(64, 64, 0));
-    Art::get().clouds.draw(p, QPoint(0, 0));
-}
-
-void FormScore::Form_QueryUnload() { CloseScores(); }
-
-void FormScore::CloseScores() {
-    if (!isUnloading()) {
-        Unload(); // the close request runs the steps below once
-        return;
-    }
-    main_.setEnabled(true);
-    RaiseWindow(this);
-    hide();
-    if (TimerWasOn == -1) main_.setClockOn(true);
-    main_.Refresh();
-    main_.RedrawBoard();
+    paintBackdrop(p, rect());
 }
 
 } // namespace vx

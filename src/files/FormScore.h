@@ -1,9 +1,7 @@
 // The top-ten list of one level, opened from File > Score; it pauses the clock while open.
 #pragma once
 
-#include "platform/Form.h"
-
-#include <cstdint>
+#include "platform/SideWindow.h"
 
 class QFrame;
 class QLabel;
@@ -11,27 +9,19 @@ class QListWidget;
 
 namespace vx {
 
-class FormStart;
-
-class FormScore : public Form {
+class FormScore : public SideWindow {
     Q_OBJECT
 public:
-    explicit FormScore(FormStart& main); // its Form_Load
-    void CloseScores();
+    explicit FormScore(MainWindow& main); // its Form_Load
     // Appends a line to List1.
     void addLine(const QString& line);
 
     QLabel* Label1 = nullptr;
     QFrame* Frame1 = nullptr;
     QListWidget* List1 = nullptr;
-    int16_t TimerWasOn = 0;
 
 protected:
-    void Form_QueryUnload() override;
     void paintEvent(QPaintEvent* event) override;
-
-private:
-    FormStart& main_;
 };
 
 } // namespace vx

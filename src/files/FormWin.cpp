@@ -2,10 +2,13 @@
 #include "files/FormWin.h"
 
 #include "platform/Art.h"
-#include "board/FormStart.h"
+#include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
+#include "texts/WindowTexts.h"
 
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -18,8 +21,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kLightYellow(255, 255, 128);
 
 QLabel* title(QWidget* parent, const QString& text, int top, double points) {
     auto* l = new QLabel(text, parent);
@@ -47,43 +48,39 @@ void fitCaption(GraphicButton* button) {
 
 } // namespace
 
-FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
-    setWindowTitle(QStringLiteral("I' m So Good"));
+FormWin::FormWin(MainWindow& main, SaveName save)
+    : SideWindow(main, toolWindowFlags(), {.disablesMain = false, .pausesClock = false}), save_(std::move(save)) {
+    const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
+    setWindowTitle(text(WindowText::NameCaption));
     setClientTwips(4575, 3195);
     moveTwips(3705, 3840);
 
-    Label1 = title(this, QStringLiteral("Congratulation!"), 240, 18);
-    Label2 = title(this, QStringLiteral("You AreIn the Top 10"), 840, 14.25);
+    Label1 = title(this, text(WindowText::NameCongratulation), 240, 18);
+    Label2 = title(this, text(WindowText::NameInTopTen), 840, 14.25);
 
-    Frame1 = new QGroupBox(QStringLiteral(" Your Name "), this);
+    Frame1 = new QGroupBox(text(WindowText::NameFrame), this);
     Frame1->setGeometry(pxRect(600, 1440, 3375, 975));
     Frame1->setFont(displayFont(9.75, true));
-    setBack(Frame1, QColor(64, 64, 64));
-    setFore(Frame1, QColor(128, 255, 128));
+    setBack(Frame1, kDarkGrey);
+    setFore(Frame1, kLightGreen);
 
     TextName = new QLineEdit(Frame1);
     TextName->setGeometry(pxRect(360, 360, 2655, 375));
     TextName->setMaxLength(std::numeric_limits<int>::max());
     TextName->setFont(sansFont(9.75, true));
     QPalette pal = TextName->palette();
-    pal.setColor(QPalette::Base, QColor(192, 192, 192));
-    pal.setColor(QPalette::Text, QColor(0, 0, 192));
+    pal.setColor(QPalette::Base, kLightGrey);
+    pal.setColor(QPalette::Text, kDeepBlue);
     TextName->setPalette(pal);
 
     Command1 = new GraphicButton(this);
     Command1->setGeometry(pxRect(1800, 2640, 855, 375));
     Command1->setPicture(&savePicture());
-    Command1->setText(QStringLiteral("&Save"));
+    Command1->setText(text(WindowText::NameSave));
     Command1->setFont(displayFont(12));
     Command1->setFocusPolicy(Qt::StrongFocus);
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
-    if (main_.play().LangEnglish == kFalse) {
-        Label1->setText(QStringLiteral("F\u00e9licitations!"));
-        Label2->setText(QStringLiteral("Vous Entrez Au Top 10"));
-        Frame1->setTitle(QStringLiteral(" Votre Nom "));
-        Command1->setText(QStringLiteral("&Sauver"));
-    }
     fitCaption(Command1);
     show();
     TextName->setFocus(Qt::OtherFocusReason);
@@ -91,22 +88,14 @@ FormWin::FormWin(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) 
 
 void FormWin::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(64, 64, 0));
-    Art::get().clouds.draw(p, QPoint(0, 0));
+    paintBackdrop(p, rect());
 }
 
 // Save stores the total and rank that the game's latest top-ten check found, at its level.
 void FormWin::Command1_Click() {
-    const Play::Outcome out = main_.play().saveName(TextName->text().toStdString());
-    if (!out.message.empty()) main_.showMessage(out.message);
+    const std::string message = save_(TextName->text().toStdString());
+    if (!message.empty()) main_.showMessage(QString::fromStdString(message));
     Unload();
-}
-
-void FormWin::Form_QueryUnload() {
-    RaiseWindow(this);
-    hide();
-    main_.Refresh();
-    main_.RedrawBoard();
 }
 
 } // namespace vx

@@ -1,7 +1,10 @@
 // The name entry window: opens when a total enters the top ten; Save stores the name.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/SideWindow.h"
+
+#include <functional>
+#include <string>
 
 class QGroupBox;
 class QLabel;
@@ -9,13 +12,15 @@ class QLineEdit;
 
 namespace vx {
 
-class FormStart;
 class GraphicButton;
 
-class FormWin : public Form {
+class FormWin : public SideWindow {
     Q_OBJECT
 public:
-    explicit FormWin(FormStart& main); // its Form_Load
+    // Saves a name for the entry the top-ten check found; answers a message to show, or nothing.
+    using SaveName = std::function<std::string(const std::string& name)>;
+    // Its Form_Load. It leaves the main window usable and the clock as it is.
+    FormWin(MainWindow& main, SaveName save);
     void Command1_Click();
 
     QLabel* Label1 = nullptr;
@@ -25,11 +30,10 @@ public:
     GraphicButton* Command1 = nullptr;
 
 protected:
-    void Form_QueryUnload() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    FormStart& main_;
+    SaveName save_;
 };
 
 } // namespace vx

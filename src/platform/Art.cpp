@@ -1,7 +1,7 @@
 // Loads the game's pictures from the resource file.
 #include "platform/Art.h"
 
-#include "board/Board.h"
+#include "platform/PictureIndex.h"
 
 namespace vx {
 

@@ -2,15 +2,20 @@
 #include "platform/Backdrop.h"
 
 #include "platform/Art.h"
+#include "platform/Palette.h"
 
 #include <QPainter>
 
 namespace vx {
 
+void paintBackdrop(QPainter& p, const QRect& area) {
+    p.fillRect(area, kOlive);
+    Art::get().clouds.draw(p, area.topLeft());
+}
+
 void Backdrop::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), QColor(64, 64, 0));
-    Art::get().clouds.draw(p, QPoint(0, 0));
+    paintBackdrop(p, rect());
 }
 
 } // namespace vx

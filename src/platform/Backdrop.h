@@ -4,7 +4,13 @@
 
 #include <QWidget>
 
+class QPainter;
+
 namespace vx {
+
+// Paints the backdrop over a window's whole client area; the side windows that show it paint
+// themselves with it.
+void paintBackdrop(QPainter& p, const QRect& area);
 
 class Backdrop : public QWidget {
 public:

@@ -143,7 +143,7 @@ void GraphicButton::paintEvent(QPaintEvent*) {
     const bool down = isDown();
     p.fillRect(r, back_);
     // A raised bevel, sunk while pressed; light from the top left.
-    const QColor light = back_.lighter(150), dark = back_.darker(200), edge(0, 0, 0, 160);
+    const QColor light = back_.lighter(150), dark = back_.darker(200), edge = kButtonEdge;
     p.setPen(down ? dark : light);
     p.drawLine(r.topLeft(), r.topRight() - QPoint(1, 0));
     p.drawLine(r.topLeft(), r.bottomLeft() - QPoint(0, 1));
@@ -176,7 +176,7 @@ void GraphicButton::paintEvent(QPaintEvent*) {
     }
     if (hasFocus()) {
         p.setOpacity(1.0);
-        QPen dots(QColor(0, 0, 0, 140));
+        QPen dots(kFocusDots);
         dots.setStyle(Qt::DotLine);
         p.setPen(dots);
         p.drawRect(r.adjusted(3, 3, -4, -4));

@@ -2,6 +2,7 @@
 // over it, and a graphical button that can be dragged under its own picture.
 #pragma once
 
+#include "platform/Palette.h"
 #include "platform/Picture.h"
 
 #include <QAbstractButton>
@@ -34,8 +35,7 @@ struct PictureContent {
     }
 };
 
-// Magenta: far from every colour of the tiles, the motifs, the hint's grey and the cross.
-inline const QColor kCursorFrame{255, 0, 255};
+// The keyboard cursor's frame (kCursorFrame) is two pixels wide.
 constexpr int kCursorFrameWidth = 2;
 
 class PictureBox : public QWidget {

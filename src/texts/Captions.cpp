@@ -50,10 +50,6 @@ std::string_view savePrompt(int16_t langEnglish) {
     return isEnglish(langEnglish) ? kSavePromptEnglish : kSavePromptFrench;
 }
 
-std::string_view optionSaveCaption(int16_t langEnglish) { return isEnglish(langEnglish) ? "&Save" : "&Sauver"; }
-
-std::string_view optionExitCaption(int16_t langEnglish) { return isEnglish(langEnglish) ? "&Exit" : "&Quitter"; }
-
 std::string_view messageText(Message message, int16_t langEnglish) {
     const bool en = isEnglish(langEnglish);
     switch (message) {

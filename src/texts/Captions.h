@@ -1,5 +1,5 @@
 // The game's texts in English and French: the main window's menu captions, the save prompt,
-// and the few texts the Options window picks. Plain C++, so the tables are checked without windows.
+// and the messages. Plain C++, so the tables are checked without windows.
 #pragma once
 
 #include <array>
@@ -59,10 +59,6 @@ const CaptionRow& captionRow(MenuItem item);
 inline constexpr std::string_view kSavePromptEnglish = "You must complete the grid in order to save it !";
 inline constexpr std::string_view kSavePromptFrench = "Vous devez compl\u00e9ter la grille avant d' enregistrer !";
 std::string_view savePrompt(int16_t langEnglish);
-
-// The Options window's two menu-bar items.
-std::string_view optionSaveCaption(int16_t langEnglish);
-std::string_view optionExitCaption(int16_t langEnglish);
 
 // Messages of the game that depend on the language.
 enum class Message {

@@ -2,15 +2,17 @@
 #include "texts/FormAbout.h"
 
 #include "platform/Art.h"
-#include "board/FormStart.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
 #include "platform/IntroPace.h"
 #include "platform/Memory.h"
+#include "platform/Palette.h"
 #include "platform/Sound.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "texts/HelpTexts.h"
 #include "texts/Intro.h"
+#include "texts/WindowTexts.h"
 
 #include <QCloseEvent>
 #include <QGraphicsDropShadowEffect>
@@ -39,17 +41,18 @@ constexpr int kHaloReach = 6;
 
 } // namespace
 
-FormAbout::FormAbout(FormStart& main) : Form(&main, dialogWindowFlags()), main_(main) {
-    setWindowTitle(QStringLiteral("About"));
-    setWindowIcon(main.windowIcon());
+FormAbout::FormAbout(MainWindow& main, Calls calls)
+    : SideWindow(main, dialogWindowFlags(), {.parksFocus = true}), calls_(std::move(calls)) {
+    setWindowTitle(fromUtf8(windowText(WindowText::AboutCaption, main.language())));
+    setWindowIcon(main.widget().windowIcon());
     setClientTwips(3765, 4350);
 
-    Label1 = new QLabel(creditsText(), this);
+    Label1 = new QLabel(fromUtf8(creditsText()), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setFont(displayFont(18));
-    setFore(Label1, QColor(0, 255, 0));
+    setFore(Label1, kBrightGreen);
     Label1->setGeometry(pxRect(40, 4000, 3675, 6000));
     Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
     // The label keeps the credits' text, face and place; the window draws them from a picture
@@ -62,15 +65,7 @@ FormAbout::FormAbout(FormStart& main) : Form(&main, dialogWindowFlags()), main_(
     Timer1->setTimerType(Qt::PreciseTimer); // a coarse timer may stretch each step by up to a twentieth
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
-    Play& s = main_.play();
     Timer1->start();
-    if (s.LangEnglish == 0) setWindowTitle(QStringLiteral("A Propos"));
-    TimerWasOn = 0;
-    if (main_.clockOn()) {
-        main_.setClockOn(false);
-        TimerWasOn = -1;
-    }
-    main_.setEnabled(false);
     placeOverBoard(); // placed before it first shows, so it never flashes elsewhere
     RaiseWindow(this);
     setLabelTop(kIntroTextStart);
@@ -109,7 +104,7 @@ const QPixmap& FormAbout::credits() {
         QGraphicsScene scene;
         QGraphicsPixmapItem* item = scene.addPixmap(letters);
         auto* halo = new QGraphicsDropShadowEffect;
-        halo->setColor(Qt::black);
+        halo->setColor(kBlack);
         halo->setOffset(0, 0);
         halo->setBlurRadius(kHaloReach);
         item->setGraphicsEffect(halo);
@@ -124,7 +119,7 @@ const QPixmap& FormAbout::credits() {
 
 void FormAbout::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
+    p.fillRect(rect(), kBlack);
     Art::get().emblem.draw(p, QPoint(0, 0));
     p.drawPixmap(creditsRect().topLeft(), credits());
 }
@@ -132,8 +127,7 @@ void FormAbout::paintEvent(QPaintEvent*) {
 void FormAbout::Timer1_Timer() {
     // While the sound plays the scroll stands still: a tick that slips in meanwhile is dropped.
     if (soundPlaying_ || isUnloading()) return;
-    Play& s = main_.play();
-    switch (countIntroTick(s.IntroTicks, s.IntroSound)) {
+    switch (calls_.tick()) {
     case IntroTick::Close:
         CloseAbout();
         return;
@@ -141,7 +135,7 @@ void FormAbout::Timer1_Timer() {
         if (!playSound()) return;
         break;
     case IntroTick::Scroll:
-        if (s.IntroTicks == kStartUpDoneTick) releaseFreedMemory();
+        if (calls_.ticks() == kStartUpDoneTick) releaseFreedMemory();
         break;
     }
     setLabelTop(scrollIntroText(labelTop_));
@@ -152,15 +146,12 @@ bool FormAbout::playSound() {
     const bool running = Timer1->isActive();
     Timer1->stop();
     soundPlaying_ = true;
-    const QString path = QString::fromStdString(main_.play().StartPath) + QStringLiteral("sound3.wav");
-    PlayWave(main_.services().sound, path); // its result does not matter: the intro goes on either way
+    PlayWave(main_.services().sound, calls_.soundPath); // its result does not matter: the intro goes on either way
     if (!self) return false;
     soundPlaying_ = false;
     if (running && !isUnloading()) Timer1->start();
     return !isUnloading();
 }
-
-void FormAbout::Form_QueryUnload() { CloseAbout(); }
 
 void FormAbout::closeEvent(QCloseEvent* event) {
     // Disabled, as at start-up, the window takes no input, its close box included; it closes
@@ -172,22 +163,12 @@ void FormAbout::closeEvent(QCloseEvent* event) {
     Form::closeEvent(event);
 }
 
-// Runs twice when the timer closes the window: Unload raises the close request, which runs
-// it again before the window goes. Every step leaves the same state the second time.
-void FormAbout::CloseAbout() {
-    Play& s = main_.play();
+void FormAbout::CloseAbout() { Unload(); }
+
+// Before the main window has its input back: the scroll stops and the count starts again.
+void FormAbout::closing() {
     Timer1->stop();
-    s.IntroTicks = 0;
-    main_.setEnabled(true);
-    if (TimerWasOn == -1) main_.setClockOn(true);
-    RaiseWindow(this);
-    hide();
-    Unload();
-    main_.setEnabled(true);
-    main_.parkFocus();
-    s.IntroSound = 0;
-    main_.Refresh();
-    main_.RedrawBoard();
+    calls_.closed();
 }
 
 } // namespace vx

@@ -2,23 +2,31 @@
 // sound that plays once per run.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/SideWindow.h"
+#include "texts/Intro.h"
 
 #include <QPixmap>
 
 #include <cstdint>
+#include <functional>
 
 class QLabel;
 class QTimer;
 
 namespace vx {
 
-class FormStart;
-
-class FormAbout : public Form {
+class FormAbout : public SideWindow {
     Q_OBJECT
 public:
-    explicit FormAbout(FormStart& main); // its Form_Load
+    // What the window asks of the game: the intro's count of ticks lives there, as the sound
+    // plays once per run.
+    struct Calls {
+        std::function<IntroTick()> tick;   // counts one tick of the scroll and says what follows
+        std::function<int16_t()> ticks;    // the ticks counted since it opened
+        std::function<void()> closed;      // the intro closed
+        QString soundPath;
+    };
+    FormAbout(MainWindow& main, Calls calls); // its Form_Load
     void Timer1_Timer();
     void CloseAbout();
     // Over the board: below the motif frame, just inside the board's frame.
@@ -30,10 +38,9 @@ public:
 
     QTimer* Timer1 = nullptr;
     QLabel* Label1 = nullptr;
-    int16_t TimerWasOn = 0;
 
 protected:
-    void Form_QueryUnload() override;
+    void closing() override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
@@ -42,7 +49,7 @@ private:
     const QPixmap& credits(); // made on first use at the window's pixel ratio
     bool playSound(); // false when the window went away meanwhile
 
-    FormStart& main_;
+    Calls calls_;
     int labelTop_ = 4000;
     bool soundPlaying_ = false;
     QPixmap credits_;

@@ -2,12 +2,15 @@
 #include "texts/FormHelp.h"
 
 #include "platform/Art.h"
-#include "board/FormStart.h"
+#include "platform/Backdrop.h"
 #include "platform/Controls.h"
 #include "platform/Fonts.h"
+#include "platform/Palette.h"
 #include "platform/Services.h"
 #include "platform/Twips.h"
+#include "platform/Utf8.h"
 #include "texts/HelpTexts.h"
+#include "texts/WindowTexts.h"
 
 #include <QFontMetrics>
 #include <QFrame>
@@ -22,11 +25,6 @@
 namespace vx {
 
 namespace {
-
-const QColor kDarkGrey(64, 64, 64);
-const QColor kPeach(255, 224, 192);
-const QColor kLightGreen(128, 255, 128);
-const QColor kOlive(64, 64, 0);
 
 // A little air between a page's text and the edges of the page area.
 constexpr int kPagePadding = 4;
@@ -79,8 +77,9 @@ void fitCard(QLabel* card) {
 
 } // namespace
 
-FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main) {
-    setWindowTitle(QStringLiteral("How To Play"));
+FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
+    const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
+    setWindowTitle(text(WindowText::HelpCaption));
     setClientTwips(4680, 5490);
     moveTwips(3660, 2595);
 
@@ -89,9 +88,9 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
     Frame1->setGeometry(pxRect(220, 240, 4215, 975));
     Frame1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     setBack(Frame1, kDarkGrey);
-    Author = barButton(Frame1, 360, art.letter, QStringLiteral(" How to join me "));
-    GameInfo = barButton(Frame1, 2280, art.icon, QStringLiteral(" Vornix "));
-    Rules = barButton(Frame1, 3240, art.book, QStringLiteral(" How To Play ? "));
+    Author = barButton(Frame1, 360, art.letter, text(WindowText::HelpAuthorTip));
+    GameInfo = barButton(Frame1, 2280, art.icon, text(WindowText::HelpGameInfoTip));
+    Rules = barButton(Frame1, 3240, art.book, text(WindowText::HelpRulesTip));
     connect(Author, &QAbstractButton::clicked, this, [this] { Author_Click(); });
     connect(GameInfo, &QAbstractButton::clicked, this, [this] { GameInfo_Click(); });
     connect(Rules, &QAbstractButton::clicked, this, [this] { Rules_Click(); });
@@ -102,10 +101,10 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
     PictureKey->hide();
 
     constexpr int scrollLeft = 3600;
-    LabelHelp[0] = pageLabel(PictureKey, scrollLeft, rulesText(true), -105, 0, 3825, 11280, true);
-    LabelHelp[1] = pageLabel(PictureKey, scrollLeft, rulesText(false), 0, -8500, 3615, 13000, false);
-    LabelPatern[0] = pageLabel(PictureKey, scrollLeft, gameInfoText(true), -15, 0, 3645, 6960, true);
-    LabelPatern[1] = pageLabel(PictureKey, scrollLeft, gameInfoText(false), 0, 0, 3615, 8000, false);
+    LabelHelp[0] = pageLabel(PictureKey, scrollLeft, fromUtf8(rulesText(true)), -105, 0, 3825, 11280, true);
+    LabelHelp[1] = pageLabel(PictureKey, scrollLeft, fromUtf8(rulesText(false)), 0, -8500, 3615, 13000, false);
+    LabelPatern[0] = pageLabel(PictureKey, scrollLeft, fromUtf8(gameInfoText(true)), -15, 0, 3645, 6960, true);
+    LabelPatern[1] = pageLabel(PictureKey, scrollLeft, fromUtf8(gameInfoText(false)), 0, 0, 3615, 8000, false);
 
     VScroll1 = new QScrollBar(Qt::Vertical, PictureKey);
     VScroll1->setGeometry(pxRect(scrollLeft, 0, 375, 3550));
@@ -117,15 +116,15 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
 
     Command1 = new GraphicButton(this);
     Command1->setGeometry(pxRect(360, 1560, 3975, 495));
-    Command1->setText(QStringLiteral("!! &Send email Now !!"));
-    Command1->setBackColor(QColor(192, 0, 0));
+    Command1->setText(text(WindowText::HelpMailButton));
+    Command1->setBackColor(kDarkRed);
     Command1->setFont(displayFont(14.25));
-    setFore(Command1, QColor(255, 255, 0));
+    setFore(Command1, kYellow);
     Command1->setFocusPolicy(Qt::StrongFocus);
     Command1->hide();
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
-    LabelAuteur = new QLabel(contactCard(), this);
+    LabelAuteur = new QLabel(fromUtf8(contactCard()), this);
     LabelAuteur->setTextFormat(Qt::PlainText);
     LabelAuteur->setGeometry(pxRect(360, 2400, 3975, 2295));
     LabelAuteur->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -135,13 +134,6 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
     fitCard(LabelAuteur);
     LabelAuteur->hide();
 
-    if (main_.play().LangEnglish == 0) setWindowTitle(QStringLiteral("Comment Jouer?"));
-    if (main_.clockOn()) {
-        TimerWasOn = -1;
-        main_.setClockOn(false);
-    } else {
-        TimerWasOn = 0;
-    }
     // The window's picture is the main window's: see paintEvent.
     RulesShown = 0;
     InfoShown = 0;
@@ -149,11 +141,10 @@ FormHelp::FormHelp(FormStart& main) : Form(&main, toolWindowFlags()), main_(main
 
 void FormHelp::paintEvent(QPaintEvent*) {
     QPainter p(this);
-    p.fillRect(rect(), kOlive);
-    Art::get().clouds.draw(p, QPoint(0, 0));
+    paintBackdrop(p, rect());
 }
 
-int FormHelp::page() const { return main_.play().LangEnglish == -1 ? 0 : 1; }
+int FormHelp::page() const { return main_.language() == -1 ? 0 : 1; }
 
 void FormHelp::Rules_Click() {
     LabelAuteur->hide();
@@ -199,19 +190,9 @@ void FormHelp::VScroll1_Change() {
 
 void FormHelp::Command1_Click() { SendMail(main_.services()); }
 
-void FormHelp::Form_QueryUnload() {
-    main_.setEnabled(true);
-    if (TimerWasOn == -1) main_.setClockOn(true);
-    RaiseWindow(this);
-    hide();
-    Unload(); // already under way: the close request is not raised again
-    main_.Refresh();
-    main_.RedrawBoard();
-}
-
 void SendMail(Services& services) {
     if (!services.mail) return;
-    services.mail->open(QUrl(QStringLiteral("mailto:") + contactEmail()));
+    services.mail->open(QUrl(QStringLiteral("mailto:") + fromUtf8(contactEmail())));
 }
 
 } // namespace vx

@@ -2,7 +2,7 @@
 // game comes from, or the makers' contact card with a button that starts an e-mail.
 #pragma once
 
-#include "platform/Form.h"
+#include "platform/SideWindow.h"
 
 #include <array>
 #include <cstdint>
@@ -13,15 +13,14 @@ class QScrollBar;
 
 namespace vx {
 
-class FormStart;
 class GraphicButton;
 class PictureBox;
 struct Services;
 
-class FormHelp : public Form {
+class FormHelp : public SideWindow {
     Q_OBJECT
 public:
-    explicit FormHelp(FormStart& main); // its Form_Load
+    explicit FormHelp(MainWindow& main); // its Form_Load
 
     void Rules_Click();
     void GameInfo_Click();
@@ -40,17 +39,14 @@ public:
     GraphicButton* Command1 = nullptr;
     QLabel* LabelAuteur = nullptr;
 
-    int16_t TimerWasOn = 0;
     int16_t RulesShown = 0;
     int16_t InfoShown = 0;
 
 protected:
-    void Form_QueryUnload() override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int page() const; // the label index of the current language
-    FormStart& main_;
 };
 
 // Opens the user's mail program on a new message to the makers; a failure is ignored.

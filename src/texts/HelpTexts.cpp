@@ -1,8 +1,6 @@
 // Texts of the intro and the help window.
 #include "texts/HelpTexts.h"
 
-#include <QStringList>
-
 #include <iterator>
 
 #ifndef VORNIX_CONTACT_EMAIL
@@ -17,6 +15,25 @@
 
 namespace vx {
 
+namespace {
+
+// Every "%1" in `text` becomes `value`.
+std::string withNumber(std::string text, int value) {
+    const std::string number = std::to_string(value);
+    for (size_t at = text.find("%1"); at != std::string::npos; at = text.find("%1", at + number.size()))
+        text.replace(at, 2, number);
+    return text;
+}
+
+std::string trimmed(const std::string& s) {
+    const char* blank = " \t\n\r\f\v";
+    const size_t first = s.find_first_not_of(blank);
+    if (first == std::string::npos) return {};
+    return s.substr(first, s.find_last_not_of(blank) - first + 1);
+}
+
+} // namespace
+
 int shippedGrids(int level) {
     // Counted from the shipped tables when the game is built.
     constexpr int counts[] = {VORNIX_SHIPPED_GRIDS};
@@ -24,16 +41,16 @@ int shippedGrids(int level) {
     return level >= 1 && level <= 4 ? counts[level - 1] : 0;
 }
 
-QString creditsText() {
+std::string creditsText() {
     // Short enough to have scrolled out of the top before the intro starts it again.
-    return QStringLiteral(
+    return std::string(
         "Vornix began as a paper game among friends; we taught a computer to keep the secret. "
         "A trick, a bug? E-mail us!");
 }
 
-QString rulesText(bool english) {
+std::string rulesText(bool english) {
     if (english)
-        return QStringLiteral(
+        return withNumber(
             "THE AIM\n"
             "A pattern made of four motifs is hidden in the six by six grid. Your task is to find it and "
             "rebuild it.\n"
@@ -66,9 +83,9 @@ QString rulesText(bool english) {
             "clicked): fill the grid by dragging the four motifs, then store it with Vornix > Save "
             "(Pattern > Save) and the level.\n"
             "\n"
-            "A question, an idea for a grid? Open the letter page of this window and write to us!")
-            .arg(shippedGrids(1));
-    return QStringLiteral(
+            "A question, an idea for a grid? Open the letter page of this window and write to us!",
+            shippedGrids(1));
+    return std::string(
         "LE BUT\n"
         "Un motif fait de quatre dessins est cach\u00e9 dans la grille de six sur six. \u00c0 vous de le "
         "retrouver et de le reconstruire.\n"
@@ -103,9 +120,9 @@ QString rulesText(bool english) {
         "\u00e9crivez-nous !");
 }
 
-QString gameInfoText(bool english) {
+std::string gameInfoText(bool english) {
     if (english)
-        return QStringLiteral(
+        return std::string(
             "WHERE VORNIX COMES FROM\n"
             "\n"
             "Vornix grew out of a reasoning game played with paper and pencil by four to six people around "
@@ -120,7 +137,7 @@ QString gameInfoText(bool english) {
             "The scoring keeps the spirit of the paper game: careful reasoning pays, blind guessing does "
             "not. Each level holds its own set of grids, from gentle ones with broad areas of one motif to "
             "tangled ones where every cell counts.");
-    return QStringLiteral(
+    return std::string(
         "D'O\u00d9 VIENT VORNIX\n"
         "\n"
         "Vornix est n\u00e9 d'un jeu de raisonnement qui se jouait avec du papier et un crayon, \u00e0 "
@@ -137,12 +154,19 @@ QString gameInfoText(bool english) {
         "ses propres grilles, des plus douces aux plus enchev\u00eatr\u00e9es.");
 }
 
-QString contactEmail() { return QStringLiteral(VORNIX_CONTACT_EMAIL).trimmed(); }
+std::string contactEmail() { return trimmed(VORNIX_CONTACT_EMAIL); }
 
-QString contactCard() {
-    QStringList lines = QStringLiteral(VORNIX_CONTACT_CARD).split(QLatin1Char('|'));
-    for (QString& line : lines) line = line.trimmed();
-    return lines.join(QLatin1Char('\n'));
+std::string contactCard() {
+    const std::string card = VORNIX_CONTACT_CARD;
+    std::string lines;
+    for (size_t from = 0;;) {
+        const size_t bar = card.find('|', from);
+        if (from > 0) lines += '\n';
+        lines += trimmed(card.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        if (bar == std::string::npos) break;
+        from = bar + 1;
+    }
+    return lines;
 }
 
 } // namespace vx

@@ -48,12 +48,12 @@ start_x() {
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    wait_for 5 x_settled "$n" || true
+    wait_for 15 x_settled "$n" || true
     if x_answers "$n"; then
       export DISPLAY=":$n"
       openbox >/dev/null 2>&1 &
       WM_PID=$!
-      wait_for 10 wm_runs || fail "openbox did not take the display"
+      wait_for 30 wm_runs || fail "openbox did not take the display"
       return 0
     fi
     kill "$XVFB_PID" 2>/dev/null || true

@@ -1,5 +1,6 @@
-// The caption tables of both languages, the save prompt and the Options window's menu captions.
+// The caption tables of both languages, the save prompt and the windows' texts.
 #include "texts/Captions.h"
+#include "texts/WindowTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -92,8 +93,8 @@ TEST(LanguageTexts, EachLanguageHasItsOwn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
         EXPECT_EQ(savePrompt(c.lang), c.prompt);
-        EXPECT_EQ(optionSaveCaption(c.lang), c.save);
-        EXPECT_EQ(optionExitCaption(c.lang), c.exit);
+        EXPECT_EQ(windowText(WindowText::OptionsSave, c.lang), c.save);
+        EXPECT_EQ(windowText(WindowText::OptionsExit, c.lang), c.exit);
     }
 }
 
@@ -102,4 +103,61 @@ TEST(LanguageTexts, PathFaultsAreToldApartInBothLanguages) {
         EXPECT_NE(pathFaultText(PathFault::TooLong, lang), pathFaultText(PathFault::NotStorable, lang));
     for (const PathFault f : {PathFault::TooLong, PathFault::NotStorable})
         EXPECT_NE(pathFaultText(f, kEnglish), pathFaultText(f, kFrench));
+}
+
+// Every window text as the player reads it, written out again by hand: English, then French.
+TEST(WindowTextTable, EveryTextInBothLanguagesInItsRow) {
+    const struct {
+        WindowText id;
+        const char* english;
+        const char* french;
+    } expected[] = {
+        {WindowText::MainCaption, "Vornix", "Vornix"},
+        {WindowText::MainTitle, "Vornix", "Vornix"},
+        {WindowText::FrenchFlagTip, " Version Francis\xc3\xa9" "e ", " Version Francis\xc3\xa9" "e "},
+        {WindowText::EnglishFlagTip, " English version ", " English version "},
+        {WindowText::MotifTip, " Drag me into the grid", " Drag me into the grid"},
+        {WindowText::HintTip, " Hint cost 20 points!", " Hint cost 20 points!"},
+        {WindowText::SolutionTip, " Solution", " Solution"},
+        {WindowText::PointsTip, " Points ", " Points "},
+        {WindowText::TimeTip, " Time ", " Time "},
+        {WindowText::ScoreMenu, "&Score", "&Score"},
+        {WindowText::OptionMenu, "&Option", "&Option"},
+        {WindowText::SheetCaption, "Score", "Score"},
+        {WindowText::SheetTitle, "Scores", "Scores"},
+        {WindowText::SheetHints, "Hints", "Indices"},
+        {WindowText::SheetWrong, "Wrong", "Faux"},
+        {WindowText::SheetRight, "Right", "Correct"},
+        {WindowText::SheetTime, "Time ", "Temps"},
+        {WindowText::SheetHintFactor, "X  (-20) =", "X  (-20) ="},
+        {WindowText::SheetWrongFactor, "X  (-20) =", "X  (-20) ="},
+        {WindowText::SheetRightFactor, "X (+40) =", "X (+40) ="},
+        {WindowText::SheetTimeFactor, "X (-05) =", "X (-05) ="},
+        {WindowText::SheetTotal, "TOTAL = ", "TOTAL = "},
+        {WindowText::ScoresCaption, "Scores", "Scores"},
+        {WindowText::ScoresTitle, "Top 10", "Top 10"},
+        {WindowText::NameCaption, "I' m So Good", "I' m So Good"},
+        {WindowText::NameCongratulation, "Congratulation!", "F\xc3\xa9licitations!"},
+        {WindowText::NameInTopTen, "You AreIn the Top 10", "Vous Entrez Au Top 10"},
+        {WindowText::NameFrame, " Your Name ", " Votre Nom "},
+        {WindowText::NameSave, "&Save", "&Sauver"},
+        {WindowText::OptionsCaption, "Options", "Options"},
+        {WindowText::OptionsSave, "&Save", "&Sauver"},
+        {WindowText::OptionsExit, "&Exit", "&Quitter"},
+        {WindowText::OptionsTitle, "Access To Vornix' Files", "Access To Vornix' Files"},
+        {WindowText::AboutCaption, "About", "A Propos"},
+        {WindowText::HelpCaption, "How To Play", "Comment Jouer?"},
+        {WindowText::HelpAuthorTip, " How to join me ", " How to join me "},
+        {WindowText::HelpGameInfoTip, " Vornix ", " Vornix "},
+        {WindowText::HelpRulesTip, " How To Play ? ", " How To Play ? "},
+        {WindowText::HelpMailButton, "!! &Send email Now !!", "!! &Send email Now !!"},
+    };
+    ASSERT_EQ(std::size(expected), kWindowTextTable.size());
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const auto& e = expected[i];
+        SCOPED_TRACE(e.english);
+        EXPECT_EQ(kWindowTextTable[i].id, e.id) << "row out of order: the lookup would give another text";
+        EXPECT_EQ(windowText(e.id, kEnglish), e.english);
+        EXPECT_EQ(windowText(e.id, kFrench), e.french);
+    }
 }

@@ -211,8 +211,8 @@ void HelpTest::contactPageAndBack() {
         QVERIFY(help->LabelAuteur->isVisible());
         QVERIFY(help->Command1->isVisible());
         QCOMPARE(help->Command1->text(), QStringLiteral("!! &Send email Now !!"));
-        QCOMPARE(help->LabelAuteur->text(), contactCard());
-        QVERIFY2(!contactCard().contains(QLatin1Char('|')), "the card's parts stand on lines of their own");
+        QCOMPARE(help->LabelAuteur->text(), QString::fromStdString(contactCard()));
+        QVERIFY2(!QString::fromStdString(contactCard()).contains(QLatin1Char('|')), "the card's parts stand on lines of their own");
         QCOMPARE(help->InfoShown, int16_t(-1)); // the flags stay as they were
 
         choose(help, back);
@@ -249,7 +249,7 @@ void HelpTest::rulesNameTheMenusThePlayerSees() {
     const QStringList atStart = menuPaths(h.main->menuBar()->actions());
     h.main->English_Click();
     const QStringList afterFlag = menuPaths(h.main->menuBar()->actions());
-    const QString english = rulesText(true);
+    const QString english = QString::fromStdString(rulesText(true));
     QCOMPARE(unknownMenuNames(english, atStart + afterFlag), QStringList());
     // A command named under one English caption is named under the other as well.
     QCOMPARE(atStart.size(), afterFlag.size());
@@ -259,14 +259,14 @@ void HelpTest::rulesNameTheMenusThePlayerSees() {
     QVERIFY(english.contains(QStringLiteral("Vornix > Create")));
 
     h.main->French_Click();
-    QCOMPARE(unknownMenuNames(rulesText(false), menuPaths(h.main->menuBar()->actions())), QStringList());
+    QCOMPARE(unknownMenuNames(QString::fromStdString(rulesText(false)), menuPaths(h.main->menuBar()->actions())), QStringList());
 }
 
 void HelpTest::rulesCountTheShippedGrids() {
     QFile table(QStringLiteral(VORNIX_SOURCE_DIR "/data/Level1.dat"));
     QVERIFY(table.exists());
     const QString grids = QString::number(table.size() / 74);
-    QVERIFY2(rulesText(true).contains(QStringLiteral("with %1 grids in level 1, a grid returns every %1 games").arg(grids)),
+    QVERIFY2(QString::fromStdString(rulesText(true)).contains(QStringLiteral("with %1 grids in level 1, a grid returns every %1 games").arg(grids)),
              qPrintable(grids));
 }
 
@@ -292,7 +292,7 @@ void HelpTest::pageTextsFitTheirLabels() {
         QVERIFY2(textHeight < px(c.scrollMaximum + 3550), c.what);
     }
     const QFontMetrics fm(help->LabelAuteur->font());
-    for (const QString& line : contactCard().split(QLatin1Char('\n')))
+    for (const QString& line : QString::fromStdString(contactCard()).split(QLatin1Char('\n')))
         QVERIFY2(fm.horizontalAdvance(line) <= help->LabelAuteur->contentsRect().width(), qPrintable(line));
 }
 
@@ -325,7 +325,7 @@ void HelpTest::mailButtonWritesToTheMakers() {
         FormHelp* help = openHelp(h);
         QTest::mouseClick(help->Author, Qt::LeftButton);
         QTest::mouseClick(help->Command1, Qt::LeftButton);
-        QCOMPARE(h.mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") + contactEmail())});
+        QCOMPARE(h.mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromStdString(contactEmail()))});
         QVERIFY(h.messages.texts.isEmpty());
         QVERIFY(help->isVisible());
         QVERIFY(help->LabelAuteur->isVisible());

@@ -20,6 +20,7 @@ class SideWindowsTest : public QObject {
 private slots:
     void eachIsTopLevelTransientForTheMainWindowAndTakesTheKeyboard();
     void nameWindowStaysUsableWhileAnotherWindowDisablesTheMain();
+    void closingGivesBackTheMainWindowAndTheClock();
     void sideWindowsGoWithTheMainWindow();
 };
 
@@ -53,6 +54,40 @@ void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
         QTest::mouseClick(win->Command1, Qt::LeftButton);
         QVERIFY2(!win || !win->isVisible(), other.what);
         QCOMPARE(h.read(QStringLiteral("Pts1.Dat")).mid(2, 3), QByteArray("Ida"));
+    }
+}
+
+// Opened with the clock running and closed by the close box: what the main window and the clock
+// show while each window is open and after it has gone.
+void SideWindowsTest::closingGivesBackTheMainWindowAndTheClock() {
+    const struct {
+        const char* what;
+        bool mainWhileOpen, clockWhileOpen, clockAfter;
+    } cases[] = {
+        {"score sheet", false, false, false}, // the bulb stopped the clock: the game is over
+        {"name window", true, true, true},
+        {"top-ten list", false, false, true},
+        {"Options", false, true, true},       // out of use during a game, it leaves the clock alone
+        {"help", false, false, true},
+        {"intro from the menu", false, false, true},
+    };
+    const std::vector<SideWindowCase> windows = sideWindows();
+    QCOMPARE(windows.size(), std::size(cases));
+    for (size_t i = 0; i < windows.size(); ++i) {
+        const auto& c = cases[i];
+        QCOMPARE(QString::fromLatin1(windows[i].what), QString::fromLatin1(c.what));
+        Harness h;
+        h.start();
+        h.main->setClockOn(true);
+        QPointer<QWidget> window = windows[i].open(h);
+        QVERIFY2(window && window->isVisible(), c.what);
+        QCOMPARE(h.main->isEnabled(), c.mainWhileOpen);
+        QCOMPARE(h.main->clockOn(), c.clockWhileOpen);
+        QVERIFY2(window->close(), c.what);
+        QVERIFY2(!window->isVisible(), c.what);
+        QVERIFY2(h.main->isEnabled(), c.what);
+        QCOMPARE(h.main->clockOn(), c.clockAfter);
+        QTRY_VERIFY2(!window, c.what); // unloaded: the next use makes a fresh one
     }
 }
 

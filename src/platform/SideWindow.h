@@ -1,0 +1,70 @@
+// The side windows' one way of opening and closing over the main window. Opening disables the
+// main window and pauses a running clock, remembering that it ran; closing, exactly once
+// whether the title bar or the code closes the window, gives both back, unloads the window and
+// redraws the board.
+#pragma once
+
+#include "platform/Form.h"
+
+#include <cstdint>
+
+class QString;
+
+namespace vx {
+
+struct Services;
+
+// What a side window needs of the main window; the main window implements it.
+class MainWindow {
+public:
+    virtual QWidget& widget() = 0;
+    virtual bool clockOn() const = 0;
+    virtual void setClockOn(bool on) = 0; // enabling a running clock leaves it as it is
+    virtual void Refresh() = 0;           // repaint the main window at once
+    virtual void RedrawBoard() = 0;       // redraw the 36 cells from the game
+    virtual void parkFocus() = 0;         // the keyboard focus back on the French flag
+    virtual void showMessage(const QString& text) = 0;
+    virtual int16_t language() const = 0; // -1 English, anything else French
+    virtual Services& services() = 0;
+    // The main window's outer top-left corner, in twips.
+    virtual int leftTwips() const = 0;
+    virtual int topTwips() const = 0;
+
+protected:
+    ~MainWindow() = default;
+};
+
+// What a side window does to the main window besides the common steps.
+struct SideRules {
+    bool disablesMain = true; // the main window takes no input while it is open
+    bool pausesClock = true;  // a running clock stops while it is open and runs on after
+    bool parksFocus = false;  // closing parks the keyboard focus on the French flag
+    bool redrawsBoard = true; // closing repaints the main window and redraws the board
+};
+
+class SideWindow : public Form {
+    Q_OBJECT
+public:
+    // The first steps of its Form_Load: the clock paused, the main window disabled.
+    SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules = {});
+
+    // Raised over the main window, shown and given the keyboard.
+    void open();
+
+    int16_t TimerWasOn = 0; // -1 when the clock ran as the window opened
+
+protected:
+    // The window's own closing steps, before the main window has its input back.
+    virtual void closing() {}
+    // After the common steps, with the window hidden.
+    virtual void closed() {}
+    // The close request: runs once per unload (see Form).
+    void Form_QueryUnload() final;
+
+    MainWindow& main_;
+
+private:
+    SideRules rules_;
+};
+
+} // namespace vx
