@@ -46,7 +46,10 @@ QLabel* makeCounter(QWidget* parent, const QRect& geometry, const QString& text,
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    l->setFont(sansFont(12, true));
+    // Digits and colons only, all in the face itself: no fallback fonts to look up.
+    QFont digits = sansFont(12, true);
+    digits.setStyleStrategy(QFont::NoFontMerging);
+    l->setFont(digits);
     setBack(l, kOrange);
     setFore(l, kYellow);
     l->setToolTip(tip);
@@ -75,7 +78,10 @@ void FormStart::buildControls() {
     Label1 = new QLabel(text(WindowText::MainTitle), client);
     Label1->setGeometry(pxRect(800, 0, 3855, 1125));
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(displayFont(48, true));
+    // The game's name has no letter the display face lacks: no fallback fonts to look up.
+    QFont title = displayFont(48, true);
+    title.setStyleStrategy(QFont::NoFontMerging);
+    Label1->setFont(title);
     setFore(Label1, kYellow);
 
     const Art& art = Art::get();

@@ -150,9 +150,12 @@ void GraphicButton::paintEvent(QPaintEvent*) {
     p.setPen(down ? light : dark);
     p.drawLine(r.bottomLeft() + QPoint(1, 0), r.bottomRight());
     p.drawLine(r.topRight() + QPoint(0, 1), r.bottomRight());
-    p.setPen(edge);
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+    // The dark edge as four one-pixel strips: a translucent outline drawn as a rectangle
+    // would wake Qt's drawing thread pool at the first drawing.
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), edge);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), edge);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), edge);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), edge);
 
     const QString caption = text();
     const int shift = down ? 1 : 0;
