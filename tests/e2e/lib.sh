@@ -36,12 +36,30 @@ wait_for() {
 # Our X server answers on display $1: it holds the display's lock (another test's server may have
 # taken the number first) and takes requests.
 x_answers() {
-  kill -0 "$XVFB_PID" 2>/dev/null && [ "$(tr -d ' \n' <"/tmp/.X$1-lock" 2>/dev/null)" = "$XVFB_PID" ] &&
+  kill -0 "$XVFB_PID" 2>/dev/null && [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$XVFB_PID" ] &&
     DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
 }
 x_settled() { ! kill -0 "$XVFB_PID" 2>/dev/null || x_answers "$1"; }
-# A window manager announces itself on the root window.
-wm_runs() { kill -0 "$WM_PID" 2>/dev/null && wmctrl -m >/dev/null 2>&1; }
+# A window manager announces itself on the root window. One that ended before it did is started
+# again, five times at the most (its output is kept in the work folder, and shown if it never
+# comes up).
+WM_STARTS=0
+wm_up() {
+  if [ -z "$WM_PID" ] || { ! kill -0 "$WM_PID" 2>/dev/null && [ "$WM_STARTS" -lt 6 ]; }; then
+    [ -n "$WM_PID" ] && { echo "--- openbox $WM_PID ended:"; cat "$WORK/openbox.log"; } >>"$WORK/openbox.ended.log"
+    WM_STARTS=$((WM_STARTS + 1))
+    openbox >"$WORK/openbox.log" 2>&1 &
+    WM_PID=$!
+  fi
+  wmctrl -m >/dev/null 2>&1
+}
+wm_report() {
+  cat "$WORK/openbox.ended.log" 2>/dev/null || true
+  echo "--- openbox $WM_PID $(kill -0 "$WM_PID" 2>/dev/null && echo "still runs" || echo "ended"):"
+  cat "$WORK/openbox.log" 2>/dev/null || true
+  echo "--- wmctrl -m:"
+  wmctrl -m 2>&1 || true
+}
 
 start_x() {
   for n in $(seq 90 140); do
@@ -51,9 +69,7 @@ start_x() {
     wait_for 15 x_settled "$n" || true
     if x_answers "$n"; then
       export DISPLAY=":$n"
-      openbox >/dev/null 2>&1 &
-      WM_PID=$!
-      wait_for 30 wm_runs || fail "openbox did not take the display"
+      wait_for 30 wm_up || { wm_report >&2; fail "openbox did not take the display"; }
       return 0
     fi
     kill "$XVFB_PID" 2>/dev/null || true
