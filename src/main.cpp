@@ -7,7 +7,10 @@
 #include <QApplication>
 #include <QDir>
 
+#include <fontconfig/fontconfig.h>
+
 #include <cstdlib>
+#include <thread>
 
 int main(int argc, char* argv[]) {
     // One copy per start folder: a second start brings the first forward and is done.
@@ -16,6 +19,12 @@ int main(int argc, char* argv[]) {
         copy.askToRaise();
         return 0;
     }
+
+    // Fontconfig reads its configuration and its font caches on the other core while Qt starts
+    // up, instead of when the main window first measures its menus: a few milliseconds off the
+    // main window's first drawing. Fontconfig loads its state once per process, safely from any
+    // thread; should Qt ask before this is done, each builds it and the first one is kept.
+    std::jthread fontconfigAhead([] { FcInit(); });
 
     // Before Qt picks its platform: windows at exact places need X, also on a Wayland desktop.
     const std::string platform = vx::chooseQtPlatform([](const char* name) { return std::getenv(name); });

@@ -5,7 +5,7 @@
 # what to run as root.
 set -euo pipefail
 role=${1:-play}
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
+pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev libfontconfig-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
 case "$role" in
   play) ;;
   test)
