@@ -18,10 +18,7 @@ void FormStart::MnuSaveOptItem_Click() {
     FormOption& options = formOption.use([this] {
         FormOption::Calls calls;
         calls.chooseDataPath = [this](const std::string& folder) { s_.chooseDataPath(folder); };
-        calls.save = [this] {
-            const Play::OptionsSave saved = s_.saveOptions();
-            return FormOption::Saved{saved.written, saved.message};
-        };
+        calls.save = [this] { return s_.saveOptions(); };
         return new FormOption(*this, std::move(calls));
     });
     options.open();

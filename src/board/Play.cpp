@@ -64,8 +64,8 @@ void Play::applySavedTile() {
 
 void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
 
-Play::OptionsSave Play::saveOptions() {
-    OptionsSave out;
+ConfigSave Play::saveOptions() {
+    ConfigSave out;
     const ConfigRecord record = makeConfig(DataPath, board.usePatTag, LangEnglish);
     // Storing a cut or altered path would send the next start to another directory: say why instead.
     switch (fitDataPath(record.dataPath)) {

@@ -7,6 +7,7 @@
 
 #include "board/Board.h"
 #include "board/Game.h"
+#include "files/ConfigRecord.h"
 #include "files/GridTable.h"
 #include "files/ScoreTable.h"
 #include "texts/Intro.h"
@@ -142,11 +143,7 @@ public:
     void chooseDataPath(const std::string& folder);
     // Its Save: the configuration record of DataPath, the tile and the language, written to the
     // start folder. A path that could not be stored as it is gives a message and writes nothing.
-    struct OptionsSave {
-        bool written = false;
-        std::string message; // a message box to show, empty for none
-    };
-    OptionsSave saveOptions();
+    ConfigSave saveOptions();
 
     // ---- the intro
     // One tick of its scroll: counts it and says what follows.

@@ -47,4 +47,11 @@ PathFit fitDataPath(const std::string& field);
 bool readConfigFile(const std::string& path, ConfigBytes& out);
 bool writeConfigFile(const std::string& path, const ConfigBytes& record);
 
+// What the Options window's Save came to: the record written, or not; a message to show (empty
+// for none).
+struct ConfigSave {
+    bool written = false;
+    std::string message;
+};
+
 } // namespace vx

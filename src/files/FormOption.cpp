@@ -217,7 +217,7 @@ void FormOption::Dir1_Change() {
 }
 
 void FormOption::MnuSave_Click() {
-    const Saved saved = calls_.save();
+    const ConfigSave saved = calls_.save();
     if (!saved.message.empty()) main_.showMessage(QString::fromStdString(saved.message));
     if (saved.written) Unload();
 }

@@ -2,6 +2,7 @@
 // which writes the configuration record.
 #pragma once
 
+#include "files/ConfigRecord.h"
 #include "platform/SideWindow.h"
 
 #include <QListWidget>
@@ -44,15 +45,11 @@ class FormOption : public SideWindow {
     Q_OBJECT
 public:
     // What the window asks of the game.
-    struct Saved {
-        bool written = false;
-        std::string message; // a message to show, empty for none
-    };
     struct Calls {
         // The folder the directory list shows (no closing separator) becomes the data folder.
         std::function<void(const std::string& folder)> chooseDataPath;
         // Save: writes the configuration; the window closes when it was written.
-        std::function<Saved()> save;
+        std::function<ConfigSave()> save;
     };
     FormOption(MainWindow& main, Calls calls); // its Form_Load
 

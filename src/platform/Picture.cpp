@@ -20,9 +20,11 @@ struct Picture::Data {
     std::map<int, QImage> baked; // an SVG: its baked renderings, keyed by dpr * 100
     QImage bakedTexture;         // a texture: its baked pixels
     mutable QImage decoded;
-    // A texture's whole picture: its baked pixels, or decoded from the file and kept.
+    // A texture's whole picture: its baked pixels, or decoded from the file for the occasion.
+    QImage whole() const { return bakedTexture.isNull() ? QImage(path) : bakedTexture; }
+    // The same, kept once made.
     const QImage& texture() const {
-        if (decoded.isNull()) decoded = bakedTexture.isNull() ? QImage(path) : bakedTexture;
+        if (decoded.isNull()) decoded = whole();
         return decoded;
     }
     mutable std::map<int, QPixmap> cache; // keyed by dpr * 100
@@ -57,7 +59,7 @@ QImage renderSvg(const QString& path, QSize pixels) {
 // The top-left part of a texture, `size` logical pixels. A texture that was not baked is decoded
 // for the occasion: the whole picture is not kept.
 QPixmap texturePart(const Picture::Data& d, QSize size, qreal dpr) {
-    const QImage whole = d.bakedTexture.isNull() ? QImage(d.path) : d.bakedTexture;
+    const QImage whole = d.whole();
     const QImage source = std::abs(dpr - 1.0) < 0.01
                               ? whole
                               : whole.scaled(scaled(d.logical, dpr), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -168,16 +170,7 @@ void Picture::drawStretched(QPainter& painter, const QRect& rect) const {
     if (!d_) return;
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (d_->svg) {
-        // Rendered at the rectangle's own size, so it stays crisp.
-        const QPaintDevice* device = painter.device();
-        const qreal dpr = device ? device->devicePixelRatioF() : 1.0;
-        QImage img = renderSvg(d_->path, scaled(rect.size(), dpr));
-        img.setDevicePixelRatio(dpr);
-        painter.drawImage(rect.topLeft(), img);
-    } else {
-        painter.drawImage(rect, d_->texture());
-    }
+    painter.drawImage(rect, d_->texture());
     painter.restore();
 }
 

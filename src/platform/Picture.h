@@ -25,7 +25,7 @@ public:
     QSize size() const;
     // Draws the picture unscaled (in logical pixels) with its top-left corner at `at`.
     void draw(QPainter& painter, QPoint at) const;
-    // Draws it stretched to a rectangle.
+    // Draws a texture stretched to a rectangle (the score sheet's wood).
     void drawStretched(QPainter& painter, const QRect& rect) const;
     QPixmap pixmap(qreal dpr = 1.0) const;
     // Whether the picture at this pixel ratio comes ready-made from the build.

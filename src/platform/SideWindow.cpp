@@ -5,7 +5,6 @@ namespace vx {
 
 SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
     : Form(&main.widget(), flags), main_(main), rules_(rules) {
-    TimerWasOn = 0;
     if (rules_.pausesClock && main_.clockOn()) {
         main_.setClockOn(false);
         TimerWasOn = -1;
