@@ -1,5 +1,6 @@
 // Vornix: a puzzle of four motifs hidden on a six-by-six board.
 #include "board/FormStart.h"
+#include "platform/AppStyle.h"
 #include "platform/OneCopy.h"
 #include "platform/Session.h"
 #include "platform/Sound.h"
@@ -34,6 +35,7 @@ int main(int argc, char* argv[]) {
     if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Vornix"));
     app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
+    vx::useDesktopStyle();
 
     vx::Play play;
     vx::QtMessageBox messages;

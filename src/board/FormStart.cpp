@@ -243,11 +243,16 @@ void FormStart::Form_Load() {
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
     forbidMove(this); // the player cannot move the main window
+    Frame2->show();
     show();
     parkFocus();
-    OpenIntroAtStartup();
-    Frame2->show();
-    Frame2->repaint();
+    if (s_.introAtStartup) {
+        // The start-up intro opens as soon as the main window is on the screen, not before: its
+        // window and its picture of the credits would hold back the main window's first drawing.
+        // The main window is drawn disabled all the same, as the intro leaves it.
+        setEnabled(false);
+        afterFirstDrawing(this, [this] { OpenIntroAtStartup(); });
+    }
 }
 
 // ---- shared helpers

@@ -1,8 +1,10 @@
 // The Motif window-manager hints, which X window managers read for the functions they offer.
 #include "platform/WindowHints.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QWidget>
+#include <QWindow>
 
 #include <xcb/xcb.h>
 
@@ -33,7 +35,38 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name) {
     return a;
 }
 
+// Watches a window for its first exposure. Qt draws an exposed widget window while it handles
+// the exposure, so a call queued from here runs once that drawing has gone to the X server.
+class FirstDrawing final : public QObject {
+public:
+    FirstDrawing(QWindow* window, std::function<void()> then) : QObject(window), then_(std::move(then)) {
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed() && then_) {
+            QMetaObject::invokeMethod(window, std::move(then_), Qt::QueuedConnection);
+            then_ = nullptr;
+            window->removeEventFilter(this);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> then_;
+};
+
 } // namespace
+
+void afterFirstDrawing(QWidget* window, std::function<void()> then) {
+    if (!window || !then) return;
+    QWindow* handle = window->window()->windowHandle();
+    if (!handle) return;
+    new FirstDrawing(handle, std::move(then));
+}
 
 void forbidMove(QWidget* window) {
     auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;

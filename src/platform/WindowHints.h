@@ -1,5 +1,7 @@
-// Window-manager hints Qt has no words for.
+// Window-manager hints Qt has no words for, and the moment a window is first on the screen.
 #pragma once
+
+#include <functional>
 
 class QWidget;
 
@@ -9,5 +11,10 @@ namespace vx {
 // drag it (title bar, Alt+drag, window menu). X only; elsewhere nothing happens. Call it once
 // the window's flags are final, before it is first shown.
 void forbidMove(QWidget* window);
+
+// Calls `then` once, right after the shown top-level `window` is first drawn on the screen (its
+// first exposure, whose drawing Qt does at once). Nothing is called while the window is never
+// exposed, nor once it is gone.
+void afterFirstDrawing(QWidget* window, std::function<void()> then);
 
 } // namespace vx

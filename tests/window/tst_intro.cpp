@@ -18,6 +18,7 @@
 #include <QPointer>
 #include <QTest>
 #include <QTimer>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -53,11 +54,20 @@ void tick(FormAbout* about, int times) {
     for (int i = 0; i < times; ++i) about->Timer1_Timer();
 }
 
+// Draws the started main window for the first time, as its exposure does, and runs what waits
+// for that drawing; the intro's window, if that opened it. Nothing else of the event loop runs,
+// so no tick of the intro's timer comes before the test's own.
+FormAbout* drawMainWindow(Harness& h) {
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents();
+    return h.main->formAbout.get();
+}
+
 // Starts the main window with its start-up intro; the intro's window.
 FormAbout* startWithIntro(Harness& h) {
     h.shared.introAtStartup = true;
     h.start();
-    return h.main->formAbout.get();
+    return drawMainWindow(h);
 }
 
 void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
@@ -148,8 +158,13 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     for (const auto& c : cases) {
         Harness h;
         if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
-        FormAbout* about = startWithIntro(h);
-        FormStart& m = *h.main;
+        h.shared.introAtStartup = true;
+        FormStart& m = h.start();
+        // The intro waits for the main window's first drawing, which shows it disabled already.
+        QVERIFY2(!m.formAbout.loaded(), c.what);
+        QVERIFY2(!m.isEnabled(), c.what);
+        QVERIFY(m.isVisible());
+        FormAbout* about = drawMainWindow(h);
         QVERIFY2(about, c.what);
         QCOMPARE(about->windowTitle(), c.caption);
         QVERIFY(about->isVisible());
