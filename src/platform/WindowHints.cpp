@@ -64,8 +64,12 @@ private:
 void afterFirstDrawing(QWidget* window, std::function<void()> then) {
     if (!window || !then) return;
     QWindow* handle = window->window()->windowHandle();
-    if (!handle) return;
-    new FirstDrawing(handle, std::move(then));
+    if (handle && !handle->isExposed()) {
+        new FirstDrawing(handle, std::move(then));
+        return;
+    }
+    // Already on the screen, or never to be: nothing to wait for.
+    QMetaObject::invokeMethod(window, std::move(then), Qt::QueuedConnection);
 }
 
 void forbidMove(QWidget* window) {

@@ -13,8 +13,8 @@ namespace vx {
 void forbidMove(QWidget* window);
 
 // Calls `then` once, right after the shown top-level `window` is first drawn on the screen (its
-// first exposure, whose drawing Qt does at once). Nothing is called while the window is never
-// exposed, nor once it is gone.
+// first exposure, whose drawing Qt does at once); nothing is called while it is not exposed, nor
+// once it is gone. For a window already drawn, or not shown, `then` runs from the event loop.
 void afterFirstDrawing(QWidget* window, std::function<void()> then);
 
 } // namespace vx

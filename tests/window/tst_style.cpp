@@ -5,7 +5,6 @@
 #include "platform/AppStyle.h"
 
 #include <QApplication>
-#include <QMenuBar>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
@@ -58,10 +57,11 @@ void StyleTest::theArrowIsMadeWhenDrawnAndLooksTheSame() {
     QCOMPARE(QApplication::style(), style);
     QCOMPARE(static_cast<QProxyStyle*>(style)->baseStyle(), static_cast<QStyle*>(counting));
 
-    // A menu bar is made without its arrow's picture...
+    // The main window is made and drawn without its menu bar's arrow's picture...
     {
-        QMenuBar bar;
-        bar.addMenu(QStringLiteral("&File"));
+        Harness h;
+        h.start();
+        QVERIFY(!h.main->grab().isNull());
         QCOMPARE(counting->arrowsMade, 0);
     }
 
