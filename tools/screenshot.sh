@@ -11,10 +11,7 @@ start_x
 start_game
 main_layout
 wait_intro_done
-key_to "$MAIN" F1
-box=$(xdotool search --onlyvisible --name '^Vornix$' | grep -v "^$MAIN\$" | head -n1 || true)
-[ -n "$box" ] && key_to "$box" Return
-sleep 0.3
+start_level
 # Play the first grid of level 1 nearly right: two hints, most cells placed, one mistake.
 mapfile -t hidden < <(python3 -c '
 import struct, sys

@@ -116,7 +116,6 @@ void FormStart::buildControls() {
     connect(Solution, &QAbstractButton::clicked, this, [this] { Solution_Click(); });
 
     Frame2 = makeFrame(client, pxRect(960, 2280, 3820, 3975));
-    Frame2->hide();
     for (int k = 0; k < kCells; ++k) {
         auto* c = new PictureBox(Frame2);
         c->setGeometry(pxRect(120 + 600 * (k % 6), 240 + 600 * (k / 6), 615, 615));
@@ -243,7 +242,6 @@ void FormStart::Form_Load() {
         move(avail.center() - QPoint(width() / 2, height() / 2));
     }
     forbidMove(this); // the player cannot move the main window
-    Frame2->show();
     show();
     parkFocus();
     if (s_.introAtStartup) {
