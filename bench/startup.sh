@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Start-up of vornix against the floor program (a bare Qt Widgets window of the same shape),
 # measured with X events on a private Xvfb: exec to the main window mapped, exec to its first
-# drawing, CPU time until the map, and private dirty memory a second after the map. The runs
-# alternate game and floor, so both see the same load on the machine; the ratios are what count.
+# drawing, CPU time until the map, and private dirty memory a second after the map. Each pair of
+# runs has one of each, the game first in one pair and the floor first in the next, so both see
+# the same load and neither always runs after the other; the ratios within pairs are what count.
 # Usage: bench/startup.sh <build dir> [runs, default 11] [game binary, default <build>/src/vornix]
 set -euo pipefail
 build=$(cd "${1:?usage: bench/startup.sh <build dir> [runs] [game binary]}" && pwd)
@@ -19,10 +20,10 @@ for t in Xvfb xdpyinfo; do command -v $t >/dev/null || { echo "missing $t" >&2; 
 # A private X server and a seeded game folder.
 source "$here/xvfb.sh"
 
-run() { # label title program -> appends one key=value line to $work/label
+run() { # label title program pair -> appends one key=value line to $work/label
   local out
   if out=$(cd "$work/game" && "$watch" -T 20 -s 1 -r "^$2\$" -- "$3" 2>>"$work/errors"); then
-    echo "$out" >>"$work/$1"
+    echo "pair=$4 $out" >>"$work/$1"
   else
     echo "a run of $1 failed: $(tail -n1 "$work/errors")" >&2
   fi
@@ -30,29 +31,62 @@ run() { # label title program -> appends one key=value line to $work/label
 
 sync # freshly built binaries: their pages would count as dirty until written back
 echo "# $(nproc) cores, load average before: $(cut -d' ' -f1-3 /proc/loadavg)"
-run vornix Vornix "$game" >/dev/null; rm -f "$work/vornix" # warm-up: caches, fonts
-run floor Floor "$floor" >/dev/null; rm -f "$work/floor"
-for _ in $(seq "$runs"); do
-  run vornix Vornix "$game"
-  run floor Floor "$floor"
+run vornix Vornix "$game" 0 >/dev/null; rm -f "$work/vornix" # warm-up: caches, fonts
+run floor Floor "$floor" 0 >/dev/null; rm -f "$work/floor"
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    run vornix Vornix "$game" "$i"
+    run floor Floor "$floor" "$i"
+  else
+    run floor Floor "$floor" "$i"
+    run vornix Vornix "$game" "$i"
+  fi
 done
 echo "# load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
-# median of one key over a label's runs
-median() {
-  awk -v k="$2" '{ for (i = 1; i <= NF; i++) if (index($i, k "=") == 1) { v = substr($i, length(k) + 2); if (v != "-") print v } }' \
-    "$work/$1" | sort -g | awk '{ a[NR] = $1 } END { if (!NR) print "-"; else print (NR % 2) ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2 }'
-}
-n=$(wc -l <"$work/vornix" || echo 0)
-m=$(wc -l <"$work/floor" || echo 0)
-echo "medians of $n vornix and $m floor runs, alternating:"
-printf '%-34s %10s %10s %10s\n' figure vornix floor ratio
-for key in map_ms paint_ms cpu_ms; do
-  a=$(median vornix $key) b=$(median floor $key)
-  printf '%-34s %10s %10s %10s\n' "$(case $key in map_ms) echo "exec -> main window mapped (ms)" ;;
-    paint_ms) echo "exec -> first drawing (ms)" ;; cpu_ms) echo "CPU until mapped (ms)" ;; esac)" "$a" "$b" \
-    "$(awk -v a="$a" -v b="$b" 'BEGIN { if (b > 0) printf "%.2f x", a / b; else print "-" }')"
-done
-a=$(median vornix pd_kb) b=$(median floor pd_kb)
-printf '%-34s %10s %10s %10s\n' "private dirty once shown (MiB)" "$(awk -v a="$a" 'BEGIN { printf "%.1f", a / 1024 }')" \
-  "$(awk -v b="$b" 'BEGIN { printf "%.1f", b / 1024 }')" "$(awk -v a="$a" -v b="$b" 'BEGIN { printf "%+.1f MiB", (a - b) / 1024 }')"
+# Medians of each figure, and of the ratio within each pair with its quartiles: on a shared
+# machine a run's medians drift by a few hundredths, and the quartiles show how far.
+python3 - "$work/vornix" "$work/floor" <<'PY'
+import statistics, sys
+
+def load(path):
+    try:
+        lines = open(path).read().split("\n")
+    except OSError:
+        return {}
+    runs = {}
+    for line in lines:
+        kv = dict(f.split("=", 1) for f in line.split() if "=" in f)
+        if "pair" in kv:
+            runs[kv["pair"]] = kv
+    return runs
+
+def number(run, key):
+    try:
+        return float(run.get(key, "-"))
+    except ValueError:
+        return None
+
+def median(values):
+    return statistics.median(values) if values else None
+
+game, floor = load(sys.argv[1]), load(sys.argv[2])
+print(f"{len(game)} vornix and {len(floor)} floor runs, in {len(game.keys() & floor.keys())} pairs:")
+print(f"{'figure':34} {'vornix':>8} {'floor':>8} {'ratio in pairs: median (quartiles)':>38}")
+for key, name in (("map_ms", "exec -> main window mapped (ms)"), ("paint_ms", "exec -> first drawing (ms)"),
+                  ("cpu_ms", "CPU until mapped (ms)")):
+    a = median([v for r in game.values() if (v := number(r, key)) is not None])
+    b = median([v for r in floor.values() if (v := number(r, key)) is not None])
+    ratios = sorted(number(game[p], key) / number(floor[p], key) for p in game.keys() & floor.keys()
+                    if number(game[p], key) and number(floor[p], key))
+    spread = "-"
+    if ratios:
+        q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else [ratios[0]] * 3
+        spread = f"{q[1]:.2f} x ({q[0]:.2f}-{q[2]:.2f})"
+    show = lambda v: "-" if v is None else f"{v:.1f}"
+    print(f"{name:34} {show(a):>8} {show(b):>8} {spread:>38}")
+a = median([v for r in game.values() if (v := number(r, "pd_kb")) is not None])
+b = median([v for r in floor.values() if (v := number(r, "pd_kb")) is not None])
+if a is not None and b is not None:
+    print(f"{'private dirty once shown (MiB)':34} {a / 1024:8.1f} {b / 1024:8.1f} {(a - b) / 1024:+37.1f} MiB")
+PY
