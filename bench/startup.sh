@@ -15,7 +15,7 @@ floor=$build/bench/startup_floor
 for f in "$watch" "$floor" "$game"; do
   [ -x "$f" ] || { echo "missing $f (build the targets vornix startup_floor xwatch; xwatch needs libxdamage-dev)" >&2; exit 2; }
 done
-for t in Xvfb xdpyinfo; do command -v $t >/dev/null || { echo "missing $t" >&2; exit 2; }; done
+for t in Xvfb xdpyinfo python3; do command -v $t >/dev/null || { echo "missing $t" >&2; exit 2; }; done
 
 # A private X server and a seeded game folder.
 source "$here/xvfb.sh"
