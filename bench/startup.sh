@@ -49,44 +49,38 @@ echo "# load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 python3 - "$work/vornix" "$work/floor" <<'PY'
 import statistics, sys
 
-def load(path):
+def load(path):  # a label's runs, keyed by their pair
     try:
-        lines = open(path).read().split("\n")
+        lines = open(path).read().splitlines()
     except OSError:
         return {}
-    runs = {}
-    for line in lines:
-        kv = dict(f.split("=", 1) for f in line.split() if "=" in f)
-        if "pair" in kv:
-            runs[kv["pair"]] = kv
-    return runs
+    runs = (dict(f.split("=", 1) for f in line.split() if "=" in f) for line in lines)
+    return {run["pair"]: run for run in runs if "pair" in run}
 
-def number(run, key):
+def number(run, key):  # None for a figure the run could not measure ("-")
     try:
         return float(run.get(key, "-"))
     except ValueError:
         return None
 
-def median(values):
+def median(runs, key):
+    values = [v for run in runs.values() if (v := number(run, key)) is not None]
     return statistics.median(values) if values else None
 
 game, floor = load(sys.argv[1]), load(sys.argv[2])
-print(f"{len(game)} vornix and {len(floor)} floor runs, in {len(game.keys() & floor.keys())} pairs:")
+pairs = game.keys() & floor.keys()
+print(f"{len(game)} vornix and {len(floor)} floor runs, in {len(pairs)} pairs:")
 print(f"{'figure':34} {'vornix':>8} {'floor':>8} {'ratio in pairs: median (quartiles)':>38}")
+show = lambda v: "-" if v is None else f"{v:.1f}"
 for key, name in (("map_ms", "exec -> main window mapped (ms)"), ("paint_ms", "exec -> first drawing (ms)"),
                   ("cpu_ms", "CPU until mapped (ms)")):
-    a = median([v for r in game.values() if (v := number(r, key)) is not None])
-    b = median([v for r in floor.values() if (v := number(r, key)) is not None])
-    ratios = sorted(number(game[p], key) / number(floor[p], key) for p in game.keys() & floor.keys()
-                    if number(game[p], key) and number(floor[p], key))
+    ratios = [a / b for p in pairs if (a := number(game[p], key)) and (b := number(floor[p], key))]
     spread = "-"
     if ratios:
-        q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else [ratios[0]] * 3
+        q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
         spread = f"{q[1]:.2f} x ({q[0]:.2f}-{q[2]:.2f})"
-    show = lambda v: "-" if v is None else f"{v:.1f}"
-    print(f"{name:34} {show(a):>8} {show(b):>8} {spread:>38}")
-a = median([v for r in game.values() if (v := number(r, "pd_kb")) is not None])
-b = median([v for r in floor.values() if (v := number(r, "pd_kb")) is not None])
+    print(f"{name:34} {show(median(game, key)):>8} {show(median(floor, key)):>8} {spread:>38}")
+a, b = median(game, "pd_kb"), median(floor, "pd_kb")
 if a is not None and b is not None:
     print(f"{'private dirty once shown (MiB)':34} {a / 1024:8.1f} {b / 1024:8.1f} {(a - b) / 1024:+37.1f} MiB")
 PY
