@@ -46,8 +46,9 @@ QLabel* makeCounter(QWidget* parent, const QRect& geometry, const QString& text,
     l->setGeometry(geometry);
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Box | QFrame::Plain);
-    // Digits and colons only, all in the face itself: no fallback fonts to look up, and nothing to
-    // shape (the face's large kerning tables would otherwise be read before the first drawing).
+    // Digits, colons and a minus sign only, all in the face itself: no fallback fonts to look up,
+    // and nothing to shape (the face's large kerning tables would otherwise be read before the
+    // first drawing).
     QFont digits = sansFont(12, true);
     digits.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
     l->setFont(digits);
