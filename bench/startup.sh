@@ -47,7 +47,7 @@ echo "# load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 # Medians of each figure, and of the ratio within each pair with its quartiles: on a shared
 # machine a run's medians drift by a few hundredths, and the quartiles show how far.
 python3 - "$work/vornix" "$work/floor" <<'PY'
-import statistics, sys
+import random, statistics, sys
 
 def load(path):  # a label's runs, keyed by their pair
     try:
@@ -67,6 +67,12 @@ def median(runs, key):
     values = [v for run in runs.values() if (v := number(run, key)) is not None]
     return statistics.median(values) if values else None
 
+def ratio_of_medians(both):  # the pairs' ratio of medians, with a bootstrap 95 % interval
+    ratio = lambda sample: statistics.median(a for a, _ in sample) / statistics.median(b for _, b in sample)
+    draw = random.Random(1)  # the same interval for the same runs
+    spread = sorted(ratio(draw.choices(both, k=len(both))) for _ in range(2000))
+    return spread[50], ratio(both), spread[1949]
+
 game, floor = load(sys.argv[1]), load(sys.argv[2])
 pairs = game.keys() & floor.keys()
 print(f"{len(game)} vornix and {len(floor)} floor runs, in {len(pairs)} pairs:")
@@ -80,6 +86,10 @@ for key, name in (("map_ms", "exec -> main window mapped (ms)"), ("paint_ms", "e
         q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
         spread = f"{q[1]:.2f} x ({q[0]:.2f}-{q[2]:.2f})"
     print(f"{name:34} {show(median(game, key)):>8} {show(median(floor, key)):>8} {spread:>38}")
+    both = [(a, b) for p in pairs if (a := number(game[p], key)) and (b := number(floor[p], key))]
+    if len(both) >= 9:
+        low, mid, high = ratio_of_medians(both)
+        print(f"{'':34} {'ratio of the medians':>17} {mid:.3f} x, 95 % interval {low:.3f}-{high:.3f}")
 a, b = median(game, "pd_kb"), median(floor, "pd_kb")
 if a is not None and b is not None:
     print(f"{'private dirty once shown (MiB)':34} {a / 1024:8.1f} {b / 1024:8.1f} {(a - b) / 1024:+37.1f} MiB")
