@@ -45,7 +45,9 @@ done
 echo "# load average after: $(cut -d' ' -f1-3 /proc/loadavg)"
 
 # Medians of each figure, and of the ratio within each pair with its quartiles: on a shared
-# machine a run's medians drift by a few hundredths, and the quartiles show how far.
+# machine a run's medians drift by a few hundredths, and the quartiles show how far. The ratio of
+# the medians comes with a 95 % interval from resampling the pairs: a figure is under the floor
+# only if the whole interval is.
 python3 - "$work/vornix" "$work/floor" <<'PY'
 import random, statistics, sys
 
@@ -80,13 +82,13 @@ print(f"{'figure':34} {'vornix':>8} {'floor':>8} {'ratio in pairs: median (quart
 show = lambda v: "-" if v is None else f"{v:.1f}"
 for key, name in (("map_ms", "exec -> main window mapped (ms)"), ("paint_ms", "exec -> first drawing (ms)"),
                   ("cpu_ms", "CPU until mapped (ms)")):
-    ratios = [a / b for p in pairs if (a := number(game[p], key)) and (b := number(floor[p], key))]
+    both = [(a, b) for p in pairs if (a := number(game[p], key)) and (b := number(floor[p], key))]
+    ratios = [a / b for a, b in both]
     spread = "-"
     if ratios:
         q = statistics.quantiles(ratios, n=4) if len(ratios) > 1 else ratios * 3
         spread = f"{q[1]:.2f} x ({q[0]:.2f}-{q[2]:.2f})"
     print(f"{name:34} {show(median(game, key)):>8} {show(median(floor, key)):>8} {spread:>38}")
-    both = [(a, b) for p in pairs if (a := number(game[p], key)) and (b := number(floor[p], key))]
     if len(both) >= 9:
         low, mid, high = ratio_of_medians(both)
         print(f"{'':34} {'ratio of the medians':>17} {mid:.3f} x, 95 % interval {low:.3f}-{high:.3f}")
