@@ -69,11 +69,12 @@ def median(runs, key):
     values = [v for run in runs.values() if (v := number(run, key)) is not None]
     return statistics.median(values) if values else None
 
-def ratio_of_medians(both):  # the pairs' ratio of medians, with a bootstrap 95 % interval
+def ratio_of_medians(both, draws=2000):  # the pairs' ratio of medians, with a bootstrap 95 % interval
     ratio = lambda sample: statistics.median(a for a, _ in sample) / statistics.median(b for _, b in sample)
     draw = random.Random(1)  # the same interval for the same runs
-    spread = sorted(ratio(draw.choices(both, k=len(both))) for _ in range(2000))
-    return spread[50], ratio(both), spread[1949]
+    spread = sorted(ratio(draw.choices(both, k=len(both))) for _ in range(draws))
+    tail = draws // 40  # 2.5 % at each end
+    return spread[tail], ratio(both), spread[-1 - tail]
 
 game, floor = load(sys.argv[1]), load(sys.argv[2])
 pairs = game.keys() & floor.keys()
