@@ -2,6 +2,7 @@
 #include "board/BoardKeys.h"
 
 #include "board/FormStart.h"
+#include "platform/Utf8.h"
 #include "texts/AccessTexts.h"
 
 #include <QAccessible>
@@ -15,8 +16,6 @@
 namespace vx {
 
 namespace {
-
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The key code of a key event as Form_KeyDown takes it, or -1 for a key the board never uses.
 int keyCodeOf(const QKeyEvent& e) {
@@ -68,8 +67,8 @@ QAccessibleInterface* cellFactory(const QString& className, QObject* object) {
 }
 
 void name(QWidget* w, const AccessText& t) {
-    w->setAccessibleName(qs(t.name));
-    w->setAccessibleDescription(qs(t.description));
+    w->setAccessibleName(fromUtf8(t.name));
+    w->setAccessibleDescription(fromUtf8(t.description));
 }
 
 } // namespace
@@ -78,7 +77,7 @@ BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
     static const bool factoryInstalled = (QAccessible::installFactory(cellFactory), true);
     (void)factoryInstalled;
     for (PictureBox* cell : m_.Cell) cell->setObjectName(QLatin1String(kCellName));
-    m_.Frame2->setToolTip(qs(kBoardToolTip));
+    m_.Frame2->setToolTip(fromUtf8(kBoardToolTip));
     languageChanged();
     qApp->installEventFilter(this);
 }
@@ -100,8 +99,9 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
     const BoardAction action = boardActionOf(keyCode, shift);
     if (action == BoardAction::None) return false;
     // The game's enabled states say what may act, as they say what the mouse may reach.
-    const Controls can = m_.play().controls();
-    if (!m_.isEnabled() || !can.mainWindow) return true;
+    const Play& play = m_.play();
+    const Controls can = play.controls();
+    if (!play.mainUsable()) return true;
     switch (action) {
     case BoardAction::Left:
     case BoardAction::Right:
@@ -164,7 +164,7 @@ void BoardKeys::focusCell() {
 void BoardKeys::nameCells(bool announce) {
     const Play& s = m_.play();
     for (int k = 0; k < 36; ++k) {
-        const QString text = qs(cellText(k, s.board.PlayerGrid[static_cast<size_t>(k)], s.board.hidden(k), s.LangEnglish));
+        const QString text = fromUtf8(cellText(k, s.board.PlayerGrid[static_cast<size_t>(k)], s.board.hidden(k), s.LangEnglish));
         QString& old = texts_[static_cast<size_t>(k)];
         if (text == old) continue;
         const bool changed = announce && !old.isEmpty();
@@ -190,11 +190,11 @@ void BoardKeys::languageChanged() {
     name(m_.French, controlText(Control::FrenchFlag, lang));
     name(m_.English, controlText(Control::EnglishFlag, lang));
     name(m_.Frame2, controlText(Control::Board, lang));
-    m_.PointS->setAccessibleDescription(qs(controlText(Control::Points, lang).description));
-    m_.Temps->setAccessibleDescription(qs(controlText(Control::Time, lang).description));
+    m_.PointS->setAccessibleDescription(fromUtf8(controlText(Control::Points, lang).description));
+    m_.Temps->setAccessibleDescription(fromUtf8(controlText(Control::Time, lang).description));
     countersChanged();
     for (int k = 0; k < 36; ++k)
-        m_.Cell[static_cast<size_t>(k)]->setAccessibleDescription(qs(controlText(Control::Board, lang).description));
+        m_.Cell[static_cast<size_t>(k)]->setAccessibleDescription(fromUtf8(controlText(Control::Board, lang).description));
     nameCells(false);
 }
 
@@ -202,7 +202,7 @@ void BoardKeys::countersChanged() {
     const int16_t lang = m_.play().LangEnglish;
     // A name is set only when it changes, so that a reader hears of real changes alone.
     auto tell = [lang](QLabel* label, Control counter) {
-        const QString text = qs(counterText(counter, label->text().toStdString(), lang));
+        const QString text = fromUtf8(counterText(counter, label->text().toStdString(), lang));
         if (label->accessibleName() != text) label->setAccessibleName(text);
     };
     tell(m_.PointS, Control::Points);

@@ -51,7 +51,7 @@ QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int widt
 } // namespace
 
 FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
-    : SideWindow(main, dialogWindowFlags(), {.pausesClock = false, .redrawsBoard = false}), start_(main) {
+    : SideWindow(main, dialogWindowFlags(), {.redrawsBoard = false}), start_(main) {
     setWindowTitle(text(WindowText::SheetCaption));
     setWindowIcon(main.windowIcon());
     setClientTwips(4740, 4560);

@@ -163,9 +163,9 @@ QAction* FormStart::addItem(QMenu* menu, MenuItem item, const QKeySequence& key,
         addAction(a);
     }
     connect(a, &QAction::triggered, this, [this, command, handler] {
-        if (!isEnabled()) return; // a disabled window takes no keys
         if (!s_.mayRun(command)) return;
         handler();
+        render();
     });
     return a;
 }
@@ -225,7 +225,7 @@ void FormStart::buildMenus() {
     MnuHelp->addSeparator();
     MnuAboutItem = addItem(MnuHelp, MenuItem::MnuAboutItem, QKeySequence(Qt::Key_F7), Command::Help,
                            &FormStart::MnuAboutItem_Click);
-    applyPhase();
+    render();
 }
 
 void FormStart::Form_Load() {
@@ -233,9 +233,10 @@ void FormStart::Form_Load() {
     ReadConfig();
     for (int i = 0; i < 5; ++i) Motif[i]->setDragIndex(i);
     ApplyTile();
-    s_.board.reset();
     syncBoard();
-    applyPhase();
+    // The main window is drawn disabled until the start-up intro has opened and closed.
+    s_.awaitIntro();
+    render();
 
     // Centred on the screen when first shown.
     adjustSize();
@@ -250,28 +251,27 @@ void FormStart::Form_Load() {
         // The start-up intro opens as soon as the main window is on the screen, not before: its
         // window and its picture of the credits would hold back the main window's first drawing.
         // The main window is drawn disabled all the same, as the intro leaves it.
-        setEnabled(false);
         afterFirstDrawing(this, [this] { OpenIntroAtStartup(); });
     }
 }
 
 // ---- shared helpers
 
-bool FormStart::clockOn() const { return Timer1->isActive(); }
-
-void FormStart::setClockOn(bool on) {
-    s_.setClockOn(on);
-    if (on && !Timer1->isActive()) Timer1->start();
-    if (!on) Timer1->stop();
-}
-
-void FormStart::applyPhase() {
+void FormStart::render() {
     const Controls c = s_.controls();
-    FileMenu->menuAction()->setEnabled(c.fileMenu);
-    MnuPatern->menuAction()->setEnabled(c.patternMenu);
-    MnuOption->menuAction()->setEnabled(c.optionMenu);
+    setEnabled(s_.mainUsable());
+    // A greyed menu is disabled itself, not only its entry in the bar above it: Qt gives that
+    // entry back its menu's enabled state each time the window is disabled and enabled again.
+    // Its items' shortcuts still reach the window, where the game decides whether they run.
+    const auto grey = [](QMenu* menu, bool on) {
+        menu->setEnabled(on);
+        menu->menuAction()->setEnabled(on);
+    };
+    grey(FileMenu, c.fileMenu);
+    grey(MnuPatern, c.patternMenu);
+    grey(MnuOption, c.optionMenu);
+    grey(MnuSaveItem, c.saveMenu);
     MnuCreateItem->setEnabled(c.createItem);
-    MnuSaveItem->menuAction()->setEnabled(c.saveMenu);
     MnuStopItem->setEnabled(c.abortItem);
     Frame1->setEnabled(c.frame1);
     // Out of use, the hint button and the bulb turn light grey; else they wear the clock's orange.
@@ -280,9 +280,25 @@ void FormStart::applyPhase() {
         b->setBackColor(back);
         b->setEnabled(c.hintAndBulb);
     }
+    // A running clock keeps its second; a clock that starts begins a full one.
+    if (!s_.clockOn())
+        Timer1->stop();
+    else if (!Timer1->isActive())
+        Timer1->start();
     PointS->setText(QString::fromStdString(s_.pointsShown()));
     Temps->setText(QString::fromStdString(s_.timeShown()));
     boardKeys->phaseShown();
+}
+
+void FormStart::sideWindowClosed(SideWindow& window) {
+    const auto it = sides_.constFind(&window);
+    if (it == sides_.constEnd()) return;
+    const Side side = it.value();
+    sides_.erase(it);
+    s_.closeSide(side);
+    render();
+    // The next entry that waits for a name gets its window once the last one has closed.
+    if (side == Side::Name && s_.nameDue()) ShowNameWindow();
 }
 
 void FormStart::syncBoard() {
@@ -299,14 +315,14 @@ void FormStart::syncBoard() {
 }
 
 void FormStart::RedrawBoard() {
-    s_.board.RedrawBoard();
+    s_.redrawBoard();
     syncBoard();
 }
 
 void FormStart::Refresh() { repaint(); }
 
 void FormStart::parkFocus() {
-    if (!isVisible() || !isEnabled() || !French->isEnabled()) return;
+    if (!isVisible() || !s_.mainUsable()) return;
     French->setFocus(Qt::OtherFocusReason);
 }
 
@@ -315,8 +331,6 @@ void FormStart::showMessage(const QString& text) {
 }
 
 void FormStart::showMessage(const std::string& utf8) { showMessage(QString::fromStdString(utf8)); }
-
-bool FormStart::menuEnabled(QMenu* menu) const { return menu->menuAction()->isEnabled(); }
 
 int FormStart::leftTwips() const { return twips(frameGeometry().left()); }
 int FormStart::topTwips() const { return twips(frameGeometry().top()); }
@@ -329,10 +343,10 @@ void FormStart::Cell_Click(int k) {
     parkFocus();
     s_.clickCell(k);
     syncBoard();
+    render();
 }
 
 void FormStart::MnuPaternItem_Click() {
-    s_.showTiles();
     for (auto* b : ComMotif) b->show();
 }
 
@@ -340,6 +354,7 @@ void FormStart::ComMotif_Click(int i) {
     for (auto* b : ComMotif) b->hide();
     s_.chooseTile(i);
     syncBoard();
+    render();
 }
 
 void FormStart::Form_KeyDown(int keyCode, int shift) {
@@ -347,7 +362,6 @@ void FormStart::Form_KeyDown(int keyCode, int shift) {
         boardKeys->keyDown(keyCode, shift);
         return;
     }
-    s_.hideTiles();
     for (auto* b : ComMotif) b->hide();
 }
 
@@ -375,9 +389,9 @@ void FormStart::MnuExitItem_Click() {
 }
 
 void FormStart::closeEvent(QCloseEvent* event) {
-    // A disabled window takes no input, its close box included (the intro and the side
-    // windows disable it while they are open).
-    if (!isEnabled()) {
+    // While the main window takes no input, its close box does nothing either (the intro and
+    // the side windows that block it are open).
+    if (!s_.mainUsable()) {
         event->ignore();
         return;
     }

@@ -1,6 +1,6 @@
 // The main window: title, flags, motif frame, board, points and clock, and every menu.
-// A view of the game object: its handlers call Play and show the outcome, and every enabled
-// state comes from the game's phase (applyPhase).
+// A view of the game object: its handlers call Play, and after every event it handles one render
+// sets every enabled state it shows, and whether the clock's timer runs, from the game.
 #pragma once
 
 #include "board/Play.h"
@@ -11,6 +11,8 @@
 #include "texts/Captions.h"
 
 #include <QMainWindow>
+
+#include <QHash>
 
 #include <array>
 
@@ -45,8 +47,7 @@ public:
     QWidget& widget() override { return *this; }
     Services& services() override { return services_; }
     int16_t language() const override { return s_.LangEnglish; }
-    bool clockOn() const override;
-    void setClockOn(bool on) override; // enabling a running clock leaves it as it is
+    void sideWindowClosed(SideWindow& window) override;
     void RedrawBoard() override;       // redraw all 36 cells from the model, then repaint them
     void Refresh() override;           // repaint the window at once
     void parkFocus() override;         // keep the keyboard focus on the French flag
@@ -59,9 +60,10 @@ public:
 
     // ---- the main window's own
     void syncBoard();              // mirror the model's cells into the cell widgets
-    void applyPhase();             // the enabled states of menus, frame and buttons, and the counters
+    // Shows the game: the enabled states of the window, its menus and items, the motif frame and
+    // the buttons, whether the clock's timer runs, and the counters. Nothing else sets them.
+    void render();
     void showMessage(const std::string& utf8);
-    bool menuEnabled(QMenu* menu) const;
 
     // ---- handlers
     void Form_KeyDown(int keyCode, int shift);
@@ -80,8 +82,8 @@ public:
     void MnuLItem_Click(int level); // MnuL1Item_Click ... MnuL4Item_Click
     // Closing the score sheet: the marks, the top-ten check and the name window.
     void CloseResults();
-    // The top-ten check of a total for the level last played and, when it answers, the name window.
-    void OfferTopTen(int16_t total);
+    // The top-ten check of a total at a level and, when it finds an entry, its name window.
+    void OfferTopTen(int level, int16_t total);
     void ShowNameWindow();
     // Grid editor (editor/)
     void MnuCreateItem_Click();
@@ -161,10 +163,26 @@ private:
                      void (FormStart::*handler)());
     template <class F>
     QAction* addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command, F handler);
+    // Opens a side window through its slot (a fresh one unless it is loaded) and tells the game.
+    template <class F, class Make>
+    F& openSide(FormSlot<F>& slot, Side side, Make make);
 
     Play& s_;
     Services& services_;
     bool ending_ = false;
+    QHash<const SideWindow*, Side> sides_; // the side windows open, as the game knows them
 };
+
+template <class F, class Make>
+F& FormStart::openSide(FormSlot<F>& slot, Side side, Make make) {
+    const bool fresh = !slot.loaded();
+    F& window = slot.use(make);
+    if (fresh) {
+        sides_.insert(&window, side);
+        window.TimerWasOn = s_.openSide(side) ? -1 : 0;
+    }
+    render();
+    return window;
+}
 
 } // namespace vx

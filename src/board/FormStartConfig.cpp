@@ -15,7 +15,7 @@ void FormStart::ReadConfig() {
 void FormStart::ApplyTile() { s_.applySavedTile(); }
 
 void FormStart::MnuSaveOptItem_Click() {
-    FormOption& options = formOption.use([this] {
+    FormOption& options = openSide(formOption, Side::Options, [this] {
         FormOption::Calls calls;
         calls.chooseDataPath = [this](const std::string& folder) { s_.chooseDataPath(folder); };
         calls.save = [this] { return s_.saveOptions(); };

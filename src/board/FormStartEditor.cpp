@@ -9,7 +9,7 @@ void FormStart::MnuCreateItem_Click() {
     if (!s_.create()) return; // never during a game, even through the shortcut
     boardKeys->newBoard();
     syncBoard();
-    applyPhase();
+    render();
 }
 
 void FormStart::MnuLev_Click(int level) {
@@ -26,7 +26,7 @@ void FormStart::MnuStopItem_Click() {
 // The board and the menus after a save or Abort: as between games, or still editing when the
 // table could not be written.
 void FormStart::EndEditor() {
-    applyPhase();
+    render();
     syncBoard();
 }
 

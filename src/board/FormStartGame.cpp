@@ -15,49 +15,44 @@ void FormStart::LoadLevel(int level) {
     const Play::LevelStart start = s_.startLevel(level);
     if (!start.ran) return;
     boardKeys->newBoard();
-    if (!start.loaded) {
-        showMessage(start.message);
-        applyPhase(); // as between games
-        return;
-    }
-    applyPhase();
-    syncBoard();
+    // The clock stands still while the message is read: as between games when the grid did not
+    // load, else for the grid the message names.
+    render();
+    if (start.loaded) syncBoard();
     showMessage(start.message);
+    if (!start.loaded) return;
     s_.levelMessageDismissed();
     // The clock starts afresh, so the first tick of the game comes a second after the message.
-    Timer1->stop();
-    if (s_.clockOn()) Timer1->start();
+    render();
 }
 
 void FormStart::Timer1_Timer() {
-    if (!s_.tick()) return;
-    parkFocus();
-    Temps->setText(QString::fromStdString(s_.timeShown()));
-    boardKeys->countersChanged();
+    if (s_.tick()) {
+        parkFocus();
+        boardKeys->countersChanged();
+    }
+    render();
 }
 
 void FormStart::Cell_DragDrop(int k, int button) {
     parkFocus();
-    if (!s_.drop(k, button)) return;
-    PointS->setText(QString::fromStdString(s_.pointsShown()));
-    syncBoard();
+    if (s_.drop(k, button)) syncBoard();
+    render();
 }
 
 void FormStart::MnuCheatItem_Click() {
     const Play::Outcome out = s_.reveal();
-    if (!out.message.empty()) {
+    if (!out.message.empty())
         showMessage(out.message);
-        return;
-    }
-    syncBoard();
+    else
+        syncBoard();
 }
 
 void FormStart::Solution_Click() {
     const std::optional<ScoreSheet> sheet = s_.bulb();
     if (!sheet) return;
-    Timer1->stop();
-    applyPhase();
-    FormResultat& shown = formResultat.use([this, &sheet] { return new FormResultat(*this, *sheet); });
+    FormResultat& shown =
+        openSide(formResultat, Side::Sheet, [this, &sheet] { return new FormResultat(*this, *sheet); });
     if (!english(s_)) shown.setFrenchRowLabels();
     shown.open(); // the player closes it with the keyboard as well
 }
@@ -68,7 +63,7 @@ void FormStart::CloseResults() {
     if (!close.ran) return;
     Refresh();
     syncBoard();
-    applyPhase();
+    render();
     if (close.offerName) ShowNameWindow();
 }
 

@@ -49,6 +49,7 @@ void switchTo(FormStart& w, int16_t lang) {
     w.play().setLanguage(lang);
     for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, fromUtf8(menuCaption(row.item, lang)));
     w.boardKeys->languageChanged();
+    w.render();
 }
 
 } // namespace

@@ -23,21 +23,21 @@ FormAbout* makeAbout(FormStart& main) {
 void FormStart::OpenIntroAtStartup() {
     if (!s_.introAtStartup) return;
     // The first use creates the window: its Form_Load disables this window and shows the intro.
-    FormAbout& about = formAbout.use([this] { return makeAbout(*this); });
+    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this); });
     about.placeOverBoard();
     about.show();
     about.setEnabled(false); // it takes no input and closes by itself
 }
 
 void FormStart::MnuAboutItem_Click() {
-    FormAbout& about = formAbout.use([this] { return makeAbout(*this); });
+    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this); });
     about.placeOverBoard();
     about.setEnabled(true); // closable with its close box
     about.open();           // and with the keyboard
 }
 
 void FormStart::MnuHowItem_Click() {
-    FormHelp& help = formHelp.use([this] { return new FormHelp(*this); });
+    FormHelp& help = openSide(formHelp, Side::Help, [this] { return new FormHelp(*this); });
     help.open();
 }
 

@@ -8,18 +8,20 @@ namespace vx {
 
 void FormStart::MnuLItem_Click(int level) {
     if (!s_.mayRun(Command::ShowScores)) return;
-    FormScore& list = formScore.use([this] { return new FormScore(*this); });
+    FormScore& list = openSide(formScore, Side::TopTen, [this] { return new FormScore(*this); });
     list.open();
-    for (const std::string& line : ShowScores(s_.DataPath, level, s_.scoreBuffer))
-        list.addLine(QString::fromStdString(line));
+    for (const std::string& line : s_.showScores(level)) list.addLine(QString::fromStdString(line));
 }
 
-void FormStart::OfferTopTen(int16_t total) {
-    if (s_.checkTopTen(total)) ShowNameWindow();
+void FormStart::OfferTopTen(int level, int16_t total) {
+    s_.checkTopTen(level, total);
+    if (s_.nameDue()) ShowNameWindow();
 }
 
+// A name window for the next entry that waits; while one is open the others wait for it.
 void FormStart::ShowNameWindow() {
-    FormWin& win = formWin.use([this] {
+    if (!s_.nameDue()) return;
+    FormWin& win = openSide(formWin, Side::Name, [this] {
         return new FormWin(*this, [this](const std::string& name) { return s_.saveName(name).message; });
     });
     win.open(); // the name is typed at once, without a click first

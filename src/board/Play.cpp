@@ -37,7 +37,53 @@ bool mayRun(Phase phase, Command command) {
     return false;
 }
 
+SideRule sideRule(Side side) {
+    //                                  usable beside  pauses the clock
+    switch (side) {
+    case Side::Sheet: return {false, false}; // the bulb stopped the clock already
+    case Side::Name: return {true, false};
+    case Side::TopTen: return {false, true};
+    case Side::Options: return {false, false};
+    case Side::Help: return {false, true};
+    case Side::About: return {false, true};
+    }
+    return {false, false};
+}
+
 Play::Play() : SavePrompt(savePrompt(kTrue)) {}
+
+bool Play::mainUsable() const {
+    if (!controls().mainWindow || introDue_) return false;
+    for (int i = 0; i < kSides; ++i)
+        if (open_[static_cast<size_t>(i)] > 0 && !sideRule(static_cast<Side>(i)).leavesMainUsable) return false;
+    return true;
+}
+
+bool Play::clockOn() const {
+    if (phase_ != Phase::Playing || !clockStarted_ || levelMessageOpen_) return false;
+    for (int i = 0; i < kSides; ++i)
+        if (open_[static_cast<size_t>(i)] > 0 && sideRule(static_cast<Side>(i)).pausesClock) return false;
+    return true;
+}
+
+bool Play::openSide(Side side) {
+    const bool ran = clockOn();
+    uint8_t& n = open_[static_cast<size_t>(side)];
+    if (n < UINT8_MAX) ++n;
+    if (side == Side::About) introDue_ = false;
+    if (side == Side::Name && !waiting_.empty()) {
+        named_ = waiting_.front();
+        waiting_.pop_front();
+    }
+    return ran && !clockOn();
+}
+
+void Play::closeSide(Side side) {
+    uint8_t& n = open_[static_cast<size_t>(side)];
+    if (n > 0) --n;
+    // Closed without Save, the name window's entry goes: the player chose not to store it.
+    if (side == Side::Name && n == 0) named_.reset();
+}
 
 void Play::beginRun() {
     setLanguage(kTrue);
@@ -60,6 +106,7 @@ bool Play::loadConfig(const std::string& startFolder) {
 
 void Play::applySavedTile() {
     board.setCurrentTile(configValid ? ConfigRecord::decode(configBuffer.data()).tile : 1);
+    board.reset();
 }
 
 void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
@@ -95,15 +142,16 @@ Play::LevelStart Play::startLevel(int level) {
     LevelStart out;
     if (!mayRun(Command::NewLevel) || level < 1 || level > 4) return out;
     out.ran = true;
-    // A game under way is dropped without a score sheet.
+    // A game under way is dropped without a score sheet, its clock with it.
     phase_ = Phase::Playing;
+    clockStarted_ = false;
     game.PenaltyMinutes = game.HintCount = game.RightCount = game.WrongCount = 0;
     game.CurrentLevel = static_cast<int16_t>(level);
 
     GridRecord& buffer = gridBuffer[static_cast<size_t>(level - 1)];
     const GridLoad load = loadGridFile(DataPath + gridFileName(level), buffer);
     if (!load.ok) {
-        // As between games; the rest as it was, a running clock included.
+        // As between games, the clock stopped; the rest as it was.
         phase_ = Phase::NoGame;
         out.message = failureText();
         return out;
@@ -115,8 +163,7 @@ Play::LevelStart Play::startLevel(int level) {
     for (int k = 0; k < kCells; ++k) board.setPicture(k, board.usePatPicture);
     game.Seconds = game.Hours = game.Minutes = 0;
     GridLoaded = kTrue;
-    // A clock still running from an abandoned game does not count while the player reads which
-    // grid comes next.
+    // The clock starts once the player has read which grid comes next.
     levelMessageOpen_ = true;
     out.loaded = true;
     out.message = " playing Pattern " + std::to_string(load.k) + " of " + std::to_string(load.count);
@@ -126,11 +173,11 @@ Play::LevelStart Play::startLevel(int level) {
 void Play::levelMessageDismissed() {
     if (!levelMessageOpen_) return;
     levelMessageOpen_ = false;
-    if (phase_ == Phase::Playing) clockOn_ = true;
+    if (phase_ == Phase::Playing) clockStarted_ = true;
 }
 
 bool Play::tick() {
-    if (!clockOn_ || levelMessageOpen_) return false;
+    if (!clockOn()) return false;
     clockTick(game);
     time_ = clockText(game);
     return true;
@@ -138,7 +185,7 @@ bool Play::tick() {
 
 bool Play::mayDrop(int button) const {
     const Controls c = controls();
-    if (!c.mainWindow || !c.frame1 || button < 0 || button > kHintPicture) return false;
+    if (!mainUsable() || !c.frame1 || button < 0 || button > kHintPicture) return false;
     return button < kHintPicture || c.hintAndBulb;
 }
 
@@ -169,8 +216,8 @@ Play::Outcome Play::reveal() {
 
 std::optional<ScoreSheet> Play::bulb() {
     const Controls c = controls();
-    if (phase_ != Phase::Playing || !c.frame1 || !c.hintAndBulb) return std::nullopt;
-    clockOn_ = false;
+    if (phase_ != Phase::Playing || !mainUsable() || !c.frame1 || !c.hintAndBulb) return std::nullopt;
+    clockStarted_ = false;
     levelMessageOpen_ = false;
     scoreBoard(board, game);
     sheet_ = makeSheet(game);
@@ -185,29 +232,28 @@ Play::SheetClose Play::closeSheet() {
     out.ran = true;
     phase_ = Phase::NoGame;
     markResults(board);
-    out.offerName = checkTopTen(cint16(static_cast<double>(sheet_.total)));
+    out.offerName = checkTopTen(game.CurrentLevel, cint16(static_cast<double>(sheet_.total))) && nameDue();
     return out;
 }
 
-bool Play::checkTopTen(int16_t total) {
-    const int level = game.CurrentLevel;
+bool Play::checkTopTen(int level, int16_t total) {
     const TopTenCheck check = CheckTopTen(DataPath, level, total, scoreBuffer, ScoreRank);
-    if (check.rankFound())
-        entry_ = TopTenEntry{DataPath, static_cast<int16_t>(level), ScoreRank, total, check.seen};
-    else
-        entry_.reset();
+    if (check.answer != 0)
+        waiting_.push_back(TopTenEntry{DataPath, static_cast<int16_t>(level), ScoreRank, total, check.failed, check.seen});
     return check.answer != 0;
 }
+
+std::vector<std::string> Play::showScores(int level) { return ShowScores(DataPath, level, scoreBuffer); }
 
 Play::Outcome Play::saveName(const std::string& name) {
     Outcome out;
     out.ran = true;
     // Placed again by the table as it is now, under its lock: another copy may have changed it.
-    TopTenCheck check{entry_ ? entry_->rank : int16_t{0}, false};
-    if (entry_) check.seen = entry_->seen;
-    const bool stored = entry_ && SaveName(entry_->dataPath, entry_->level, check, entry_->total, name,
+    TopTenCheck check{named_ ? named_->rank : int16_t{0}, !named_ || named_->failed};
+    if (named_) check.seen = named_->seen;
+    const bool stored = named_ && SaveName(named_->dataPath, named_->level, check, named_->total, name,
                                            scoreBuffer) == SaveOutcome::Stored;
-    entry_.reset();
+    named_.reset();
     if (!stored) out.message = std::string(messageText(Message::ScoreNotStored, LangEnglish));
     return out;
 }
@@ -215,9 +261,9 @@ Play::Outcome Play::saveName(const std::string& name) {
 bool Play::create() {
     if (!mayRun(Command::Create)) return false;
     phase_ = Phase::Editing;
+    clockStarted_ = false;
     board.reset();
     GridLoaded = kFalse;
-    GridSaved = kFalse;
     points_ = "000";
     time_ = "00:00:00";
     return true;
@@ -232,15 +278,12 @@ Play::Outcome Play::saveGrid(int level) {
     switch (AppendGrid(board.PlayerGrid, DataPath, level, buffer)) {
     case GridAppend::NotWritten:
         // Keep the drawing so the player can mend the data directory and save again.
-        GridSaved = kFalse;
         out.message = std::string(messageText(Message::GridNotSaved, LangEnglish));
         return out;
     case GridAppend::Incomplete:
-        GridSaved = kFalse;
         out.message = SavePrompt;
         break;
     case GridAppend::Appended:
-        GridSaved = kFalse; // the save has been handled
         break;
     }
     endEditor();
@@ -259,7 +302,6 @@ void Play::endEditor() {
 }
 
 void Play::chooseTile(int i) {
-    tilesShown_ = false;
     board.ComMotif_Click(i);
 }
 

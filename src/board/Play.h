@@ -1,8 +1,10 @@
-// The game object: the one owner of a game's state and of its phase (no game, playing, scored,
-// editing). Every sequence that spans several steps is one of its operations; each checks the
-// phase itself and answers what the windows should show. The enabled states of the main
-// window's menus, items, frame and buttons all come from the phase, through one table.
-// Plain C++: the windows only show it.
+// The game object: the one owner of a game's state and of everything that decides what may run
+// and what shows: the phase (no game, playing, scored, editing), the side windows open over the
+// main window, whether the clock runs, and the top-ten entries waiting for a name. Every
+// sequence that spans several steps is one of its operations; each checks the phase itself and
+// answers what the windows should show. The enabled states of the main window's menus, items,
+// frame and buttons all come from the phase, through one table; the main window's own from the
+// side windows. Plain C++: the windows only show it.
 #pragma once
 
 #include "board/Board.h"
@@ -14,8 +16,10 @@
 
 #include <array>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vx {
 
@@ -57,12 +61,31 @@ enum class Command {
 };
 bool mayRun(Phase phase, Command command);
 
+// The windows that open over the main window.
+enum class Side : uint8_t {
+    Sheet,   // the score sheet
+    Name,    // the name window of a top-ten entry
+    TopTen,  // a level's top-ten list
+    Options, // the Options window
+    Help,    // the help window
+    About,   // the intro and credits window, at start-up or from the menu
+};
+constexpr int kSides = 6;
+
+// What a side window does to the main window while it is open.
+struct SideRule {
+    bool leavesMainUsable; // the main window takes input beside it (the name window alone)
+    bool pausesClock;      // a running clock stands still until it closes
+};
+SideRule sideRule(Side side);
+
 // What the name window saves: the total, level and rank that the top-ten check found.
 struct TopTenEntry {
     std::string dataPath; // the folder of the table checked
     int16_t level = 0;
     int16_t rank = 0;
     int16_t total = 0;
+    bool failed = false; // the check could not read the table: Save stores nothing
     // The ten entries the check read: Save tells by them what another copy of the game sharing
     // the data folder has written since.
     TopTenEntries seen{};
@@ -74,10 +97,24 @@ public:
 
     Phase phase() const { return phase_; }
     Controls controls() const { return controlsFor(phase_); }
-    bool mayRun(Command c) const { return vx::mayRun(phase_, c); }
-    bool clockOn() const { return clockOn_; }
-    // A side window pauses a running clock while it is open and gives it back when it closes.
-    void setClockOn(bool on) { clockOn_ = on; }
+    // Whether the main window takes input: not while a side window that blocks it is open (the
+    // score sheet among them), nor while the start-up intro is on its way.
+    bool mainUsable() const;
+    // A command runs only while the main window takes input and the phase lets it.
+    bool mayRun(Command c) const { return mainUsable() && vx::mayRun(phase_, c); }
+    // Whether the clock runs: a game's, started once its level message was read, and no side
+    // window that pauses it open. With no game under way it never runs.
+    bool clockOn() const;
+
+    // ---- side windows
+    // A side window opened; true when it paused a running clock (its TimerWasOn).
+    bool openSide(Side side);
+    // A side window closed: the main window and the clock as its rule says. The name window
+    // takes its entry with it, saved or not.
+    void closeSide(Side side);
+    bool sideOpen(Side side) const { return open_[static_cast<size_t>(side)] > 0; }
+    // Start-up: the intro is on its way, and the main window waits for it.
+    void awaitIntro() { introDue_ = introAtStartup; }
 
     // ---- a game
     struct LevelStart {
@@ -113,12 +150,19 @@ public:
         bool offerName = false;
     };
     SheetClose closeSheet();
-    // The top-ten check of a total for the level last played; true when the name window opens.
-    bool checkTopTen(int16_t total);
-    const std::optional<TopTenEntry>& pendingEntry() const { return entry_; }
-    // The name window's Save: the entry the check found. False when nothing could be stored.
-    // The message when it stored nothing.
+    // The top-ten check of a total at a level; true when the total enters (or the check failed,
+    // which asks for a name all the same). An entry it finds waits for a name window of its own: a later check neither erases nor replaces it.
+    bool checkTopTen(int level, int16_t total);
+    // An entry waits and no name window is open: the next one opens for it. One name window at
+    // a time: a second entry waits until the first window has closed.
+    bool nameDue() const { return !waiting_.empty() && !sideOpen(Side::Name); }
+    // The entry of the open name window.
+    const std::optional<TopTenEntry>& pendingEntry() const { return named_; }
+    // The name window's Save: its entry, placed again by the table as it is now. The message
+    // when it stored nothing.
     Outcome saveName(const std::string& name);
+    // File > Score > Level N: the lines of the level's list.
+    std::vector<std::string> showScores(int level);
 
     // ---- the grid editor
     bool create();
@@ -135,7 +179,8 @@ public:
     // or the start folder when the record lacks the signature. True when it asks for French.
     bool loadConfig(const std::string& startFolder);
     // The saved tile into UsePat; tile 1 without a configuration. A tile outside 0..4 leaves
-    // UsePat without a picture but still takes the number as its Tag.
+    // UsePat without a picture but still takes the number as its Tag. Then the board is reset
+    // on it.
     void applySavedTile();
 
     // ---- the Options window
@@ -152,10 +197,9 @@ public:
     void introClosed();
 
     // ---- other commands
-    void showTiles() { tilesShown_ = true; }
-    void hideTiles() { tilesShown_ = false; }
-    bool tilesShown() const { return tilesShown_; }
     void chooseTile(int i);
+    // A side window closed over the board: its motifs painted again from the grid.
+    void redrawBoard() { board.RedrawBoard(); }
     void setLanguage(int16_t langEnglish);
     std::string failureText() const; // a level that cannot be loaded
 
@@ -171,7 +215,6 @@ public:
     int16_t IntroTicks = 0;
     int16_t LangEnglish = kTrue;
     int16_t ScoreRank = 0;
-    int16_t GridSaved = kFalse;
     std::string SavePrompt;
     std::string StartPath; // ends in a separator
     std::string DataPath;  // ends in a separator
@@ -185,11 +228,13 @@ private:
     void endEditor();
 
     Phase phase_ = Phase::NoGame;
-    bool clockOn_ = false;
+    bool clockStarted_ = false; // the game's clock was started and not stopped since
     bool levelMessageOpen_ = false;
-    bool tilesShown_ = false;
+    bool introDue_ = false;
+    std::array<uint8_t, kSides> open_{}; // how many of each side window are open
     ScoreSheet sheet_{};
-    std::optional<TopTenEntry> entry_;
+    std::deque<TopTenEntry> waiting_;    // entries found, their name window not yet open
+    std::optional<TopTenEntry> named_;   // the entry of the open name window
     std::string points_ = "000";
     std::string time_ = "00:00:00";
 };

@@ -109,7 +109,7 @@ void DirList::fill() {
 
 // It leaves the clock alone: the Options menu is out of use while a game runs.
 FormOption::FormOption(MainWindow& main, Calls calls)
-    : SideWindow(main, toolWindowFlags(), {.pausesClock = false}), calls_(std::move(calls)) {
+    : SideWindow(main, toolWindowFlags()), calls_(std::move(calls)) {
     const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
     setWindowTitle(text(WindowText::OptionsCaption));
     setWindowIcon(main.widget().windowIcon());

@@ -49,7 +49,7 @@ void fitCaption(GraphicButton* button) {
 } // namespace
 
 FormWin::FormWin(MainWindow& main, SaveName save)
-    : SideWindow(main, toolWindowFlags(), {.disablesMain = false, .pausesClock = false}), save_(std::move(save)) {
+    : SideWindow(main, toolWindowFlags()), save_(std::move(save)) {
     const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
     setWindowTitle(text(WindowText::NameCaption));
     setClientTwips(4575, 3195);

@@ -4,13 +4,7 @@
 namespace vx {
 
 SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
-    : Form(&main.widget(), flags), main_(main), rules_(rules) {
-    if (rules_.pausesClock && main_.clockOn()) {
-        main_.setClockOn(false);
-        TimerWasOn = -1;
-    }
-    if (rules_.disablesMain) main_.widget().setEnabled(false);
-}
+    : Form(&main.widget(), flags), main_(main), rules_(rules) {}
 
 void SideWindow::open() {
     RaiseWindow(this);
@@ -19,8 +13,7 @@ void SideWindow::open() {
 
 void SideWindow::Form_QueryUnload() {
     closing();
-    if (rules_.disablesMain) main_.widget().setEnabled(true);
-    if (TimerWasOn == -1) main_.setClockOn(true);
+    main_.sideWindowClosed(*this);
     RaiseWindow(this);
     hide();
     if (rules_.parksFocus) main_.parkFocus();

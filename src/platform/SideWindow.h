@@ -1,7 +1,7 @@
-// The side windows' one way of opening and closing over the main window. Opening disables the
-// main window and pauses a running clock, remembering that it ran; closing, exactly once
-// whether the title bar or the code closes the window, gives both back, unloads the window and
-// redraws the board.
+// The side windows' one way of closing over the main window. What a side window does to the
+// main window while it is open (its input, the clock) is the game's to decide: the main window
+// tells the game when one opens, and closing, exactly once whether the title bar or the code
+// closes the window, tells the main window, unloads the window and redraws the board.
 #pragma once
 
 #include "platform/Form.h"
@@ -13,13 +13,15 @@ class QString;
 namespace vx {
 
 struct Services;
+class SideWindow;
 
 // What a side window needs of the main window; the main window implements it.
 class MainWindow {
 public:
     virtual QWidget& widget() = 0;
-    virtual bool clockOn() const = 0;
-    virtual void setClockOn(bool on) = 0; // enabling a running clock leaves it as it is
+    // A side window is closing: the game gives back what it took (the main window's input, the
+    // clock), and the main window shows it.
+    virtual void sideWindowClosed(SideWindow& window) = 0;
     virtual void Refresh() = 0;           // repaint the main window at once
     virtual void RedrawBoard() = 0;       // redraw the 36 cells from the game
     virtual void parkFocus() = 0;         // the keyboard focus back on the French flag
@@ -36,8 +38,6 @@ protected:
 
 // What a side window does to the main window besides the common steps.
 struct SideRules {
-    bool disablesMain = true; // the main window takes no input while it is open
-    bool pausesClock = true;  // a running clock stops while it is open and runs on after
     bool parksFocus = false;  // closing parks the keyboard focus on the French flag
     bool redrawsBoard = true; // closing repaints the main window and redraws the board
 };
@@ -45,13 +45,12 @@ struct SideRules {
 class SideWindow : public Form {
     Q_OBJECT
 public:
-    // The first steps of its Form_Load: the clock paused, the main window disabled.
     SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules = {});
 
     // Raised over the main window, shown and given the keyboard.
     void open();
 
-    int16_t TimerWasOn = 0; // -1 when the clock ran as the window opened
+    int16_t TimerWasOn = 0; // -1 when the clock ran as the window opened and it paused it
 
 protected:
     // The window's own closing steps, before the main window has its input back.

@@ -94,6 +94,8 @@ TEST_F(Game, TheNameIsSavedWithTheTotalTheCheckFound) {
     ASSERT_TRUE(play.bulb());
     EXPECT_EQ(play.sheet().total, 1440);
     ASSERT_TRUE(play.closeSheet().offerName);
+    ASSERT_TRUE(play.nameDue());
+    play.openSide(Side::Name);
     // A failed level load and the editor come between the check and the Save.
     std::filesystem::remove(dir.file("Level4.dat"));
     EXPECT_FALSE(play.startLevel(4).loaded);
@@ -105,4 +107,167 @@ TEST_F(Game, TheNameIsSavedWithTheTotalTheCheckFound) {
     EXPECT_EQ(lines[0].substr(0, 8), "01440   ");
     // The entry is saved once.
     EXPECT_EQ(play.saveName("Ada").message, "Your score could not be stored.");
+}
+
+TEST_F(Game, WithNoGameUnderWayTheClockStandsStill) {
+    startGame(1);
+    ASSERT_TRUE(play.tick());
+    // A level that cannot load ends the game, and its clock with it, into the editor too.
+    std::filesystem::remove(dir.file("Level2.dat"));
+    EXPECT_FALSE(play.startLevel(2).loaded);
+    EXPECT_FALSE(play.clockOn());
+    EXPECT_FALSE(play.tick());
+    ASSERT_TRUE(play.create());
+    EXPECT_FALSE(play.clockOn());
+    EXPECT_FALSE(play.tick());
+    EXPECT_EQ(play.timeShown(), "00:00:00");
+}
+
+// Each side window, opened during a game: whether the main window takes input and whether the
+// clock runs while it is open, and both as they were once it closes.
+TEST_F(Game, SideWindowsHoldTheMainWindowAndTheClockAsTheirRuleSays) {
+    const struct {
+        Side side;
+        bool usable; // the main window takes input beside it
+        bool clock;  // the clock runs on
+    } cases[] = {
+        {Side::Name, true, true},     {Side::TopTen, false, false}, {Side::Options, false, true},
+        {Side::Help, false, false},   {Side::About, false, false},
+    };
+    startGame();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.side));
+        EXPECT_EQ(play.openSide(c.side), !c.clock); // paused a running clock: its TimerWasOn
+        EXPECT_EQ(play.mainUsable(), c.usable);
+        EXPECT_EQ(play.mayRun(Command::NewLevel), c.usable);
+        EXPECT_EQ(play.mayDrop(0), c.usable);
+        EXPECT_EQ(play.clockOn(), c.clock);
+        EXPECT_EQ(play.tick(), c.clock);
+        // A second window over it (help from the keyboard) changes nothing when it closes.
+        play.openSide(Side::Help);
+        play.closeSide(Side::Help);
+        EXPECT_EQ(play.mainUsable(), c.usable);
+        EXPECT_EQ(play.clockOn(), c.clock);
+        play.closeSide(c.side);
+        EXPECT_TRUE(play.mainUsable());
+        EXPECT_TRUE(play.clockOn());
+        EXPECT_EQ(play.phase(), Phase::Playing);
+    }
+    // The score sheet holds the main window; closing it ends the game.
+    ASSERT_TRUE(play.bulb());
+    EXPECT_FALSE(play.openSide(Side::Sheet)); // the bulb stopped the clock already
+    EXPECT_FALSE(play.mainUsable());
+    play.closeSide(Side::Sheet);
+    EXPECT_TRUE(play.closeSheet().ran);
+    EXPECT_TRUE(play.mainUsable());
+    EXPECT_FALSE(play.clockOn());
+}
+
+TEST_F(Game, TheStartUpIntroHoldsTheMainWindowFromTheStart) {
+    play.awaitIntro();
+    EXPECT_FALSE(play.mainUsable());
+    EXPECT_FALSE(play.mayRun(Command::Help));
+    play.openSide(Side::About);
+    EXPECT_FALSE(play.mainUsable());
+    play.closeSide(Side::About);
+    EXPECT_TRUE(play.mainUsable());
+    // Without the intro the window takes input at once.
+    Play quiet;
+    quiet.introAtStartup = false;
+    quiet.awaitIntro();
+    EXPECT_TRUE(quiet.mainUsable());
+}
+
+namespace {
+
+// Ten entries, 1000 down to 100, in level 1's top ten, and two unplayed grids of skulls.
+struct FullTopTen : test::PlayOnTables {
+    FullTopTen() {
+        TopTenEntries ten{};
+        for (size_t i = 0; i < ten.size(); ++i)
+            ten[i] = ScoreRecord::entry(static_cast<int16_t>(1000 - 100 * static_cast<int>(i)), "Old" + std::to_string(i));
+        dir.write("Pts1.Dat", test::topTenBytes(ten));
+        dir.write(gridFileName(1), test::gridTable({test::gridRecord(test::Cells{}), test::gridRecord(test::Cells{})}));
+    }
+    // A game of level 1 with skulls, all right, on the first `right` cells, the rest empty, up to
+    // the close of its score sheet; whether it offered a name.
+    bool game(int right) {
+        if (!startGame(1)) return false;
+        for (int k = 0; k < right; ++k) play.drop(k, 0);
+        if (!play.bulb()) return false;
+        return play.closeSheet().offerName;
+    }
+    std::vector<ScoreRecord> entries() const { return test::scoreEntries(dir.read("Pts1.Dat")); }
+};
+
+std::string nameOf(const ScoreRecord& r) {
+    const std::string bytes = test::nameBytes(r);
+    return bytes.substr(0, bytes.find_last_not_of(' ') + 1);
+}
+
+} // namespace
+
+// A name window keeps the entry it shows while the player finishes another game beside it: the
+// next check neither erases nor replaces it, and an entry of that game waits for a window of
+// its own.
+TEST(NameWindows, AnEntryBelongsToItsNameWindowWhateverTheNextGameScores) {
+    const struct {
+        const char* what;
+        int right;   // skulls of the second game: 36 x 40 = 1440 for the first
+        bool enters; // the second total enters the top ten
+    } cases[] = {
+        {"the next game does not enter", 0, false}, // -720
+        {"the next game enters too", 30, true},     // 30 x 40 - 6 x 20 = 1080
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        FullTopTen t;
+        ASSERT_TRUE(t.game(36));
+        ASSERT_TRUE(t.play.nameDue());
+        t.play.openSide(Side::Name);
+        ASSERT_TRUE(t.play.pendingEntry());
+        EXPECT_EQ(t.play.pendingEntry()->total, 1440);
+        // The name window leaves the main window usable: another game, while it is open.
+        EXPECT_FALSE(t.game(c.right)); // no second name window over the first
+        EXPECT_EQ(t.play.nameDue(), false);
+        ASSERT_TRUE(t.play.pendingEntry());
+        EXPECT_EQ(t.play.pendingEntry()->total, 1440);
+
+        EXPECT_EQ(t.play.saveName("Ada").message, "");
+        t.play.closeSide(Side::Name);
+        std::vector<ScoreRecord> now = t.entries();
+        ASSERT_EQ(now.size(), 10u);
+        EXPECT_EQ(now[0].score, 1440);
+        EXPECT_EQ(nameOf(now[0]), "Ada");
+        EXPECT_EQ(now[1].score, 900); // an entry takes the place of the one at its rank
+
+        EXPECT_EQ(t.play.nameDue(), c.enters);
+        if (!c.enters) continue;
+        t.play.openSide(Side::Name);
+        ASSERT_TRUE(t.play.pendingEntry());
+        EXPECT_EQ(t.play.pendingEntry()->total, 1080);
+        EXPECT_EQ(t.play.saveName("Bob").message, "");
+        t.play.closeSide(Side::Name);
+        now = t.entries();
+        ASSERT_EQ(now.size(), 10u);
+        EXPECT_EQ(now[0].score, 1440);
+        EXPECT_EQ(now[1].score, 1080);
+        EXPECT_EQ(nameOf(now[1]), "Bob"); // placed by the table as Ada's Save left it
+        EXPECT_EQ(now[2].score, 800);
+        EXPECT_EQ(now[9].score, 100);
+        EXPECT_FALSE(t.play.nameDue());
+    }
+}
+
+// A name window closed by its close box stores nothing, and its entry does not come back.
+TEST(NameWindows, ClosedWithoutSaveTheEntryGoes) {
+    FullTopTen t;
+    const test::Bytes before = t.dir.read("Pts1.Dat");
+    ASSERT_TRUE(t.game(36));
+    t.play.openSide(Side::Name);
+    t.play.closeSide(Side::Name);
+    EXPECT_FALSE(t.play.nameDue());
+    EXPECT_FALSE(t.play.pendingEntry());
+    EXPECT_EQ(t.play.saveName("Ada").message, "Your score could not be stored.");
+    EXPECT_EQ(t.dir.read("Pts1.Dat"), before);
 }

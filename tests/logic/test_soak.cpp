@@ -268,24 +268,34 @@ private:
         always(s_.pointsShown() == std::to_string(total), "closing the sheet changed the points");
         always(!s_.closeSheet().ran, "the sheet closed twice");
         if (!close.offerName) {
-            always(!s_.pendingEntry(), "an entry waits though no name is asked");
+            always(!s_.nameDue(), "an entry waits though no name is asked");
             return;
         }
-        // The player may do something else before typing a name.
+        always(s_.nameDue(), "a name is asked though no entry waits");
+        s_.openSide(Side::Name);
+        // The player may do something else before typing a name, another game included: its
+        // entry waits for this one.
         for (int i = rng_.below(3); i > 0 && !fault_; --i) step();
-        if (!fault_) saveName(clamp16(total));
+        if (fault_) return;
+        saveName(clamp16(total));
+        // Each entry that waited gets its own name window in turn.
+        while (s_.nameDue() && !fault_) {
+            s_.openSide(Side::Name);
+            saveName(std::nullopt);
+        }
     }
 
-    // The name window's Save: the entry of the check, kept in order.
-    void saveName(int16_t total) {
+    // The name window's Save: the entry of the check, kept in order, and the window closed.
+    void saveName(std::optional<int16_t> total) {
         const std::optional<TopTenEntry> entry = s_.pendingEntry();
         const Play::Outcome out = s_.saveName("Soak player");
         always(!s_.pendingEntry(), "an entry is left after Save");
-        if (!entry) {
+        s_.closeSide(Side::Name);
+        if (!entry || entry->failed) {
             always(!out.message.empty(), "a Save with no rank said nothing");
             return;
         }
-        always(entry->total == total, "the entry is not the game's total");
+        always(!total || entry->total == *total, "the entry is not the game's total");
         if (corrupt_) return;
         always(out.message.empty(), "the score was not written");
         const std::vector<std::string> lines = ShowScores(entry->dataPath, entry->level, s_.scoreBuffer);
@@ -296,7 +306,8 @@ private:
             always(score <= previous, "the top ten is out of order");
             previous = score;
         }
-        if (lines.size() == kTopTenSize)
+        // An entry that waited for another's window may have moved down since its check.
+        if (lines.size() == kTopTenSize && total)
             always(std::atoll(lines[static_cast<size_t>(entry->rank - 1)].c_str()) == total,
                    "the new entry is not at its rank");
     }
@@ -333,7 +344,6 @@ private:
         always(out.ran, "Save did not run in the editor");
         always(out.message.empty() == complete, "the prompt does not say whether the grid was whole");
         always(s_.phase() == Phase::NoGame, "the editor goes on after a save");
-        always(s_.GridSaved == kFalse, "GridSaved is left set");
         if (!complete) {
             always(after == before, "an incomplete grid changed the table");
         } else if (!corrupt_) {

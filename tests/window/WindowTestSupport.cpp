@@ -9,6 +9,7 @@
 #include "texts/FormHelp.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QDir>
 #include <QFile>
 #include <QTest>
@@ -30,6 +31,13 @@ Harness::~Harness() {
 FormStart& Harness::start() {
     main->Form_Load();
     return *main;
+}
+
+void Harness::runClock() {
+    shared.chooseDataPath(dir.path().toStdString());
+    writeGrids(QStringLiteral("Level1.dat"), kAllSkulls);
+    main->MnuLevelItem[0]->trigger();
+    QVERIFY(main->Timer1->isActive());
 }
 
 void Harness::writeGrids(const QString& name, const char* rows, int count, int played) {
@@ -59,6 +67,16 @@ QByteArray Harness::read(const QString& name) const {
     return f.readAll();
 }
 
+bool menuShown(QMenu* menu) {
+    QWidget* w = menu;
+    for (; qobject_cast<QMenu*>(w); w = w->parentWidget()) {
+        auto* m = static_cast<QMenu*>(w);
+        if (!m->isEnabled() || !m->menuAction()->isEnabled()) return false;
+    }
+    // The menu bar greys with its window.
+    return w && w->window()->isEnabled();
+}
+
 std::vector<SideWindowCase> sideWindows() {
     return {
         {"score sheet",
@@ -70,9 +88,7 @@ std::vector<SideWindowCase> sideWindows() {
          }},
         {"name window",
          [](Harness& h) -> QWidget* {
-             h.shared.DataPath = h.dir.path().toStdString() + "/";
-             h.shared.game.CurrentLevel = 1;
-             h.main->OfferTopTen(50);
+             h.main->OfferTopTen(1, 50);
              return h.main->formWin.get();
          }},
         {"top-ten list",

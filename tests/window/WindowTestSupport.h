@@ -8,6 +8,7 @@
 
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <string_view>
 
@@ -63,6 +64,8 @@ struct Harness {
 
     // Starts the window (Form_Load).
     FormStart& start();
+    // A game of level 1 under way on a grid of skulls, its message read and its clock running.
+    void runClock();
     QString path(const QString& name) const { return dir.filePath(name); }
     // Writes a grid table of `count` copies of the grid `rows` (see grid()), the first `played` played.
     void writeGrids(const QString& name, const char* rows, int count = 1, int played = 0);
@@ -92,6 +95,10 @@ inline QByteArray qbytes(const Bytes& b) {
 inline ScoreRecord entryAt(const QByteArray& table, int rank) {
     return scoreEntries(Bytes(table.begin(), table.end())).at(static_cast<size_t>(rank - 1));
 }
+
+// Whether a menu shows as usable: neither its entry in the bar (or in the menu above it) nor the
+// menu itself greyed, nor any menu above it, nor the window of the bar.
+bool menuShown(QMenu* menu);
 
 // One way to open a side window of a started main window, the window it opens.
 struct SideWindowCase {

@@ -171,7 +171,7 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     FormResultat* sheet = m.formResultat.get();
     QVERIFY(sheet);
     QVERIFY(!m.isEnabled());
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     QCOMPARE(sheet->TextHint->text(), QStringLiteral("1"));
     QCOMPARE(sheet->TextJuste->text(), QStringLiteral("1")); // cell 2; cell 1 holds a mask on an atom
     QCOMPARE(sheet->TextErreur->text(), QStringLiteral("34"));
@@ -211,7 +211,7 @@ void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     press(m, Qt::Key_F1); // the level command's own key still starts a game
     QCOMPARE(h.messages.texts.size(), 1);
-    QVERIFY(m.clockOn());
+    QVERIFY(m.Timer1->isActive());
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers mods;

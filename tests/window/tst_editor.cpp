@@ -22,7 +22,7 @@ struct EditorState {
 };
 
 EditorState stateOf(FormStart& m) {
-    return {m.menuEnabled(m.FileMenu), m.MnuCreateItem->isEnabled(), m.menuEnabled(m.MnuSaveItem),
+    return {menuShown(m.FileMenu), m.MnuCreateItem->isEnabled(), menuShown(m.MnuSaveItem),
             m.MnuStopItem->isEnabled(), m.Frame1->isEnabled(),
             // the buttons' own state; a disabled frame greys them out as well
             !m.Motif[4]->testAttribute(Qt::WA_ForceDisabled), !m.Solution->testAttribute(Qt::WA_ForceDisabled)};
@@ -99,7 +99,6 @@ void EditorTest::savingACompleteGridAppendsItUnplayed() {
     QCOMPARE(added.cells[0], int16_t(1));
     QCOMPARE(added.cells[35], int16_t(2));
     QCOMPARE(added.mark, int16_t(0));
-    QCOMPARE(h.shared.GridSaved, kFalse);
     expectState(m, kNotEditing);
     QCOMPARE(m.Motif[4]->backColor(), QColor(255, 128, 0));
     for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.PlayerGrid[k], kEmpty);
@@ -158,7 +157,7 @@ void EditorTest::createIsNotReachedDuringAGame() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     m.MnuLevelItem[0]->trigger();
     QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(m.menuEnabled(m.FileMenu));
+    QVERIFY(menuShown(m.FileMenu));
     QCOMPARE(h.shared.GridLoaded, kTrue);
     QVERIFY(!m.Motif[4]->testAttribute(Qt::WA_ForceDisabled));
 }

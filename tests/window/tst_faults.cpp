@@ -116,7 +116,7 @@ struct PlayState {
 PlayState playState(Harness& h) {
     const Board& b = h.shared.board;
     return {b.PlayerGrid, b.Tag, b.cells, h.main->PointS->text(), h.main->Temps->text(),
-            h.shared.game.Score, h.shared.GridLoaded, h.main->clockOn()};
+            h.shared.game.Score, h.shared.GridLoaded, h.main->Timer1->isActive()};
 }
 
 } // namespace
@@ -156,13 +156,16 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
 
     QCOMPARE(h.messages.texts, QStringList{kNoDataFile});
     QVERIFY(snapshot(h.dir.path()) == files);
-    QVERIFY(playState(h) == before); // the clock of the old game runs on
+    // The old game is over, its clock stopped; the rest as it was.
+    PlayState expected = before;
+    expected.clock = false;
+    QVERIFY(playState(h) == expected);
     QCOMPARE(h.shared.game.CurrentLevel, 1);
     QCOMPARE(h.shared.game.HintCount, 0);
     QCOMPARE(h.shared.game.PenaltyMinutes, 0);
     QVERIFY(!m.Frame1->isEnabled());
-    QVERIFY(m.menuEnabled(m.MnuPatern));
-    QVERIFY(m.menuEnabled(m.MnuOption));
+    QVERIFY(menuShown(m.MnuPatern));
+    QVERIFY(menuShown(m.MnuOption));
     QVERIFY(!QDir(h.dir.path() + QStringLiteral("/gone")).exists());
 
     // The game goes on: a level that can be read still starts.
@@ -184,7 +187,7 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     const Snapshot files = snapshot(h.dir.path());
 
     // An unreadable table counts as qualifying: the name window opens, with no rank found.
-    h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { m.OfferTopTen(120); });
+    h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { m.OfferTopTen(1, 120); });
     FormWin* win = m.formWin.get();
     QVERIFY(win);
     QCOMPARE(h.shared.ScoreRank, 0);
@@ -220,12 +223,11 @@ void FaultsTest::editedGridThatCannotBeSavedStaysOnTheBoard() {
     QVERIFY(snapshot(h.dir.path()) == files);
     // Still in the editor with the drawing, so the player can mend the directory and save again.
     QCOMPARE(h.shared.board.PlayerGrid, drawn);
-    QVERIFY(!m.menuEnabled(m.FileMenu));
+    QVERIFY(!menuShown(m.FileMenu));
     QVERIFY(m.MnuStopItem->isEnabled());
-    QCOMPARE(h.shared.GridSaved, kFalse);
 
     m.MnuStopItem->trigger();
-    QVERIFY(m.menuEnabled(m.FileMenu));
+    QVERIFY(menuShown(m.FileMenu));
     QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
 }
 
@@ -333,7 +335,7 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     FormStart& m = h.start();
     h.shared.game.CurrentLevel = 1;
     auto game = [&](int16_t total, const QString& name) {
-        m.OfferTopTen(total);
+        m.OfferTopTen(1, total);
         FormWin* win = m.formWin.get();
         if (!win) return;
         win->TextName->setText(name);

@@ -38,11 +38,11 @@ void GameTest::levelStartNamesTheGridAndStartsTheClock() {
     FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 3 of 12")});
-    QVERIFY(m.clockOn());
+    QVERIFY(m.Timer1->isActive());
     QVERIFY(m.Frame1->isEnabled());
-    QVERIFY(!m.menuEnabled(m.MnuPatern));
-    QVERIFY(!m.menuEnabled(m.MnuOption));
-    QVERIFY(m.menuEnabled(m.FileMenu));
+    QVERIFY(!menuShown(m.MnuPatern));
+    QVERIFY(!menuShown(m.MnuOption));
+    QVERIFY(menuShown(m.FileMenu));
     QCOMPARE(h.shared.GridLoaded, kTrue);
     QCOMPARE(h.shared.game.CurrentLevel, 1);
     QCOMPARE(h.shared.board.Tag[1], std::string("1"));
@@ -59,10 +59,10 @@ void GameTest::missingTableShowsTheFailureAndStartsNothing() {
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Program unable to find the data file.")});
     QVERIFY(QFile::exists(h.path(QStringLiteral("Level3.dat"))));
     QCOMPARE(QFileInfo(h.path(QStringLiteral("Level3.dat"))).size(), 0);
-    QVERIFY(m.menuEnabled(m.MnuPatern));
-    QVERIFY(m.menuEnabled(m.MnuOption));
+    QVERIFY(menuShown(m.MnuPatern));
+    QVERIFY(menuShown(m.MnuOption));
     QVERIFY(!m.Frame1->isEnabled());
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     QCOMPARE(h.shared.game.CurrentLevel, 3);
     QCOMPARE(h.shared.GridLoaded, kFalse);
 }
@@ -138,7 +138,7 @@ void GameTest::revealThenBulbFindsEveryCellRight() {
     m.Cell_DragDrop(0, kHintPicture);
     m.MnuCheatItem_Click();
     QTest::mouseClick(m.Solution, Qt::LeftButton);
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     QVERIFY(!m.isEnabled());
     QVERIFY(sheet(h));
     QCOMPARE(sheet(h)->TextJuste->text(), QStringLiteral("36"));
@@ -178,8 +178,8 @@ void GameTest::scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed() {
     s->close();
     QVERIFY(!m.formResultat.loaded());
     QVERIFY(m.isEnabled());
-    QVERIFY(m.menuEnabled(m.MnuPatern));
-    QVERIFY(m.menuEnabled(m.MnuOption));
+    QVERIFY(menuShown(m.MnuPatern));
+    QVERIFY(menuShown(m.MnuOption));
     QCOMPARE(m.PointS->text(), QStringLiteral("1065"));
     const Art& art = Art::get();
     QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{art.overlay(hidden[0])});

@@ -300,20 +300,19 @@ void HelpTest::clockPausesWhileHelpIsOpen() {
     for (bool running : {true, false}) {
         Harness h;
         FormStart& m = h.start();
-        m.setClockOn(running);
+        if (running) h.runClock();
         h.shared.game.Seconds = 42;
         h.shared.board.PlayerGrid[7] = 1;
         FormHelp* help = openHelp(h);
         QCOMPARE(help->TimerWasOn, int16_t(running ? -1 : 0));
-        QVERIFY(!m.clockOn());
+        QVERIFY(!m.Timer1->isActive());
         choose(help, Page::Rules);
         help->close();
         QVERIFY(!m.formHelp.loaded());
         QVERIFY(m.isEnabled());
-        QCOMPARE(m.clockOn(), running);
+        QCOMPARE(m.Timer1->isActive(), running);
         QCOMPARE(h.shared.game.Seconds, int16_t(42));
         QCOMPARE(m.Cell[7]->content().painted.size(), 1); // the board was redrawn
-        m.setClockOn(false);
     }
 }
 

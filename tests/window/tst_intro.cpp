@@ -230,7 +230,7 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     expectClosed(h, about);
     QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.French));
     QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     QCOMPARE(probe.played.size(), 1);
     flushDeletes();
     QVERIFY(!about);
@@ -297,21 +297,20 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
         for (bool byCloseBox : {false, true}) {
             Harness h;
             FormStart& m = h.start();
-            m.setClockOn(c.running);
+            if (c.running) h.runClock();
             h.shared.game.Seconds = 17;
             m.MnuAboutItem->trigger();
             FormAbout* about = m.formAbout.get();
             QVERIFY(about);
             QCOMPARE(about->TimerWasOn, c.timerWasOn);
-            QVERIFY(!m.clockOn());
+            QVERIFY(!m.Timer1->isActive());
             if (byCloseBox)
                 about->close();
             else
                 tick(about, 491);
             QVERIFY(!m.formAbout.loaded());
-            QCOMPARE(m.clockOn(), c.running);
+            QCOMPARE(m.Timer1->isActive(), c.running);
             QCOMPARE(h.shared.game.Seconds, int16_t(17));
-            m.setClockOn(false);
         }
     }
 }

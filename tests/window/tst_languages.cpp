@@ -135,7 +135,7 @@ private slots:
         QCOMPARE(menus(*h.main, true), englishState);
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::english));
         QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
-        QVERIFY(h.main->clockOn());
+        QVERIFY(h.main->Timer1->isActive());
         QCOMPARE(h.main->PointS->text(), QStringLiteral("-20"));
         QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));
     }

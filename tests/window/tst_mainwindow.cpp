@@ -47,7 +47,7 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
         return Row{caption, a->text(), key, a->shortcut(), enabled, a->isEnabled()};
     };
     auto menu = [&](QMenu* mn, const char* caption, bool enabled) {
-        return Row{caption, mn->title(), {}, {}, enabled, m.menuEnabled(mn)};
+        return Row{caption, mn->title(), {}, {}, enabled, menuShown(mn)};
     };
     const Row rows[] = {
         menu(m.FileMenu, "&File", true),
@@ -117,7 +117,7 @@ void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
     QVERIFY(m.isVisible());
     QVERIFY(m.Frame2->isVisible());
     QVERIFY(!m.Frame1->isEnabled());
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     QCOMPARE(m.PointS->text(), QStringLiteral("000"));
     QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
     const Picture* tile1 = Art::get().tilePicture(1);

@@ -105,7 +105,7 @@ private slots:
         Harness h;
         h.writeConfig({"QWENDO", 1, "/somewhere/else//", -1});
         h.start();
-        h.main->setClockOn(true);
+        h.runClock();
         FormOption* w = openOptions(h);
         QVERIFY(w);
         QVERIFY(!h.main->isEnabled());
@@ -117,7 +117,7 @@ private slots:
         QCOMPARE(w->Text1->text().toStdString(), cwd());
         QCOMPARE(w->Dir1->path().toStdString(), cwd());
         QCOMPARE(h.shared.DataPath, cwd() + "/");
-        QVERIFY2(h.main->clockOn(), "the Options window leaves the clock alone");
+        QVERIFY2(h.main->Timer1->isActive(), "the Options window leaves the clock alone");
     }
 
     void exitKeepsTheCurrentDirectoryAndWritesNothing() {

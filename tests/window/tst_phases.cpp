@@ -85,13 +85,13 @@ void PhasesTest::fileMenuKeysDoNothingInTheEditor() {
     QCOMPARE(h.tables(), before); // no grid used up
     QCOMPARE(h.shared.phase(), Phase::Editing);
     QCOMPARE(h.shared.board.PlayerGrid[0], 2);
-    QVERIFY(!m.menuEnabled(m.FileMenu));
+    QVERIFY(!menuShown(m.FileMenu));
     QVERIFY(m.MnuStopItem->isEnabled());
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     // Abort then leaves a board between games, the clock stopped.
     QTest::keyClick(&m, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(h.shared.phase(), Phase::NoGame);
-    QVERIFY(!m.clockOn());
+    QVERIFY(!m.Timer1->isActive());
     QVERIFY(!m.Frame1->isEnabled());
 }
 
@@ -109,7 +109,7 @@ void PhasesTest::configKeyDoesNothingDuringAGame() {
     QVERIFY(!m.formOption.loaded());
     QCOMPARE(h.shared.DataPath, dataPath); // the game's scores go where its grids came from
     QVERIFY(m.isEnabled());
-    QVERIFY(m.clockOn());
+    QVERIFY(m.Timer1->isActive());
 
     // The reveal's key still works during a game, and after the game the Config key opens Options.
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
@@ -167,22 +167,20 @@ void PhasesTest::aNewLevelRestartsTheClock() {
     FormStart& m = *h.main;
     m.MnuLevelItem[0]->trigger();
     QVERIFY(m.Timer1->isActive());
-    // While the next level's message is read, the running clock's next tick draws near ...
-    int dueWhileOpen = -1;
-    h.messages.whileOpen = [&](const QString&) {
-        QTRY_VERIFY(m.Timer1->remainingTime() < 700);
-        dueWhileOpen = m.Timer1->remainingTime();
-    };
+    // Let the running clock's next tick draw near ...
+    QTRY_VERIFY(m.Timer1->remainingTime() < 700);
+    const int dueBefore = m.Timer1->remainingTime();
+    // ... the clock stands still while the next level's message is read ...
+    bool stillWhileOpen = false;
+    h.messages.whileOpen = [&](const QString&) { stillWhileOpen = !m.Timer1->isActive(); };
     m.MnuLevelItem[1]->trigger();
-    QVERIFY(dueWhileOpen >= 0);
-    // ... yet the new game's clock starts its second afresh once the message is gone (no event
+    QVERIFY(stillWhileOpen);
+    // ... and the new game's clock starts its second afresh once the message is gone (no event
     // ran in between, so only a restart moves the next tick further away).
     QVERIFY(m.Timer1->isActive());
     QCOMPARE(m.Timer1->interval(), 1000);
-    QVERIFY2(m.Timer1->remainingTime() > dueWhileOpen,
-             qPrintable(QStringLiteral("%1 ms left, %2 while the message was open")
-                            .arg(m.Timer1->remainingTime())
-                            .arg(dueWhileOpen)));
+    QVERIFY2(m.Timer1->remainingTime() > dueBefore,
+             qPrintable(QStringLiteral("%1 ms left, %2 before the message").arg(m.Timer1->remainingTime()).arg(dueBefore)));
     QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
 }
 

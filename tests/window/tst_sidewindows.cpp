@@ -44,7 +44,7 @@ void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
         h.start();
         h.shared.DataPath = h.dir.path().toStdString() + "/";
         h.shared.game.CurrentLevel = 1;
-        h.main->OfferTopTen(50);
+        h.main->OfferTopTen(1, 50);
         QPointer<FormWin> win = h.main->formWin.get();
         QVERIFY(win);
         QVERIFY2(other.open(h), other.what);
@@ -78,15 +78,15 @@ void SideWindowsTest::closingGivesBackTheMainWindowAndTheClock() {
         QCOMPARE(QString::fromLatin1(windows[i].what), QString::fromLatin1(c.what));
         Harness h;
         h.start();
-        h.main->setClockOn(true);
+        h.runClock();
         QPointer<QWidget> window = windows[i].open(h);
         QVERIFY2(window && window->isVisible(), c.what);
         QCOMPARE(h.main->isEnabled(), c.mainWhileOpen);
-        QCOMPARE(h.main->clockOn(), c.clockWhileOpen);
+        QCOMPARE(h.main->Timer1->isActive(), c.clockWhileOpen);
         QVERIFY2(window->close(), c.what);
         QVERIFY2(!window->isVisible(), c.what);
         QVERIFY2(h.main->isEnabled(), c.what);
-        QCOMPARE(h.main->clockOn(), c.clockAfter);
+        QCOMPARE(h.main->Timer1->isActive(), c.clockAfter);
         QTRY_VERIFY2(!window, c.what); // unloaded: the next use makes a fresh one
     }
 }

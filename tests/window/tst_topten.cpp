@@ -37,7 +37,7 @@ struct TopTen : Harness {
     }
     // The end of a game: the sheet leaves the total in PointS and offers it to the top ten.
     FormWin* finishGame(int16_t total) {
-        main->OfferTopTen(total);
+        main->OfferTopTen(shared.game.CurrentLevel, total);
         return main->formWin.get();
     }
 };
@@ -227,7 +227,6 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer_data() {
     QTest::newRow("the check failed, in French")
         << "missing" << false << QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9.");
     QTest::newRow("the table went away") << "gone" << true << kNotStored;
-    QTest::newRow("a later game found no rank") << "later" << true << kNotStored;
 }
 
 void TopTenTest::saveThatCannotStoreTellsThePlayer() {
@@ -247,8 +246,6 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     if (how == "gone") {
         QVERIFY(QFile::remove(h.path(table)));
         QVERIFY(QDir(h.dir.path()).mkdir(table));
-    } else if (how == "later") {
-        QVERIFY(h.finishGame(-10000) == win); // no rank this time; the window is still open
     }
     const QByteArray before = h.read(table);
     win->TextName->setText(QStringLiteral("Zed"));
@@ -269,20 +266,20 @@ void TopTenTest::listWindowPausesTheClockWhileOpen_data() {
 void TopTenTest::listWindowPausesTheClockWhileOpen() {
     QFETCH(bool, clockWasOn);
     TopTen h;
-    h.main->setClockOn(clockWasOn);
+    if (clockWasOn) h.runClock();
     h.shared.board.PlayerGrid[5] = 1;
 
     h.main->MnuLItem_Click(2);
     FormScore* list = h.main->formScore.get();
     QVERIFY(list && list->isVisible());
     QVERIFY(!h.main->isEnabled());
-    QVERIFY(!h.main->clockOn());
+    QVERIFY(!h.main->Timer1->isActive());
     QCOMPARE(int(list->TimerWasOn), clockWasOn ? -1 : 0);
 
     list->close();
     QVERIFY(!h.main->formScore.loaded());
     QVERIFY(h.main->isEnabled());
-    QCOMPARE(h.main->clockOn(), clockWasOn);
+    QCOMPARE(h.main->Timer1->isActive(), clockWasOn);
     QVERIFY(!h.main->Cell[5]->content().painted.isEmpty()); // the board was redrawn
 }
 

@@ -1,0 +1,473 @@
+// What the main window shows is the game. After every event it handles, its own enabled state,
+// every menu and item as a player sees it, the motif frame, the hint button and the bulb, the
+// clock's timer and the counters are what the game says, whatever side window opened and closed
+// before; and a seeded walk through what a player can do, from a start with its intro, keeps
+// them so, with no entry reported stored missing from its table and no grid table cut short.
+#include "WindowTestSupport.h"
+
+#include "board/FormResultat.h"
+#include "files/FormOption.h"
+#include "files/FormScore.h"
+#include "files/FormWin.h"
+#include "texts/FormAbout.h"
+#include "texts/FormHelp.h"
+
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QTest>
+#include <QtGui/qpa/qwindowsysteminterface.h>
+
+#include <cstdlib>
+#include <deque>
+#include <functional>
+#include <numeric>
+#include <random>
+
+using namespace vx;
+using namespace vx::test;
+
+namespace {
+
+// The first things the main window shows otherwise than the game says, or nothing.
+QString differences(Harness& h) {
+    FormStart& m = *h.main;
+    const Play& s = h.shared;
+    const Controls c = s.controls();
+    const bool usable = s.mainUsable();
+    QStringList out;
+    const auto compare = [&](const QString& what, bool shown, bool expected) {
+        if (shown != expected) out << what + (shown ? QStringLiteral(" usable") : QStringLiteral(" greyed"));
+    };
+    compare(QStringLiteral("the main window"), m.isEnabled(), usable);
+    // Each menu, and each item as a player meets it: in a menu that opens, greyed or not.
+    const struct {
+        const char* name;
+        QMenu* menu;
+        bool shown;
+    } menus[] = {
+        {"File", m.FileMenu, c.fileMenu},       {"New", m.MnuNew, c.fileMenu},
+        {"Score", m.MnuScoreItem, c.fileMenu},  {"Vornix", m.MnuPatern, c.patternMenu},
+        {"Save", m.MnuSaveItem, c.patternMenu && c.saveMenu}, {"Option", m.MnuOption, c.optionMenu},
+        {"Help", m.MnuHelp, true},
+    };
+    for (const auto& mn : menus) {
+        compare(QString::fromLatin1(mn.name), menuShown(mn.menu), usable && mn.shown);
+        for (QAction* item : mn.menu->actions()) {
+            if (item->isSeparator() || item->menu()) continue;
+            bool itemOn = true;
+            if (item == m.MnuCreateItem) itemOn = c.createItem;
+            if (item == m.MnuStopItem) itemOn = c.abortItem;
+            compare(QString::fromLatin1(mn.name) + QStringLiteral(" > ") + item->text(),
+                    menuShown(mn.menu) && item->isEnabled(), usable && mn.shown && itemOn);
+        }
+    }
+    compare(QStringLiteral("Frame1"), m.Frame1->isEnabled(), usable && c.frame1);
+    compare(QStringLiteral("the hint button"), m.Motif[4]->isEnabled(), usable && c.frame1 && c.hintAndBulb);
+    compare(QStringLiteral("the bulb"), m.Solution->isEnabled(), usable && c.frame1 && c.hintAndBulb);
+    compare(QStringLiteral("the clock's timer"), m.Timer1->isActive(), s.clockOn());
+    // With no game under way nothing can make the clock count.
+    if (m.Timer1->isActive() && s.phase() != Phase::Playing) out << QStringLiteral("a clock runs with no game");
+    if (m.PointS->text() != q(s.pointsShown())) out << QStringLiteral("points ") + m.PointS->text();
+    if (m.Temps->text() != q(s.timeShown())) out << QStringLiteral("time ") + m.Temps->text();
+    return out.join(QStringLiteral("; "));
+}
+
+// Draws the started main window for the first time, as its exposure does, and runs what waits
+// for that drawing: the start-up intro opens.
+void drawMainWindow() {
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// A start as a player gets it: the intro opens over the main window once it is drawn.
+FormAbout* startWithIntro(Harness& h) {
+    h.shared.introAtStartup = true;
+    h.start();
+    drawMainWindow();
+    return h.main->formAbout.get();
+}
+
+// The intro's own clock, `times` steps of its scroll; it closes by itself after the last.
+void tick(FormAbout* about, int times) {
+    const QPointer<FormAbout> alive(about);
+    for (int i = 0; i < times && alive && !alive->isUnloading(); ++i) alive->Timer1_Timer();
+}
+
+QWidget* openKind(FormStart& m, const QString& kind) {
+    if (kind == QLatin1String("help")) {
+        m.MnuHowItem->trigger();
+        return m.formHelp.get();
+    }
+    if (kind == QLatin1String("About")) {
+        m.MnuAboutItem->trigger();
+        return m.formAbout.get();
+    }
+    if (kind == QLatin1String("top-ten list")) {
+        m.MnuLItem[0]->trigger();
+        return m.formScore.get();
+    }
+    m.MnuSaveOptItem->trigger();
+    return m.formOption.get();
+}
+
+} // namespace
+
+class RenderTest : public QObject {
+    Q_OBJECT
+private slots:
+    void menusStayAsTheGameAfterASideWindowCloses_data();
+    void menusStayAsTheGameAfterASideWindowCloses();
+    void afterTheStartUpIntroSaveIsGrey();
+    void aLevelThatDoesNotLoadStopsTheClock();
+    void eachEntryKeepsItsNameWindow();
+    void soak();
+};
+
+void RenderTest::menusStayAsTheGameAfterASideWindowCloses_data() {
+    QTest::addColumn<QString>("moment");
+    QTest::addColumn<QString>("window");
+    for (const char* w : {"help", "About", "top-ten list"})
+        QTest::newRow(qPrintable(QStringLiteral("a game, %1").arg(QLatin1String(w)))) << "a game" << w;
+    for (const char* w : {"help", "About", "Options"})
+        QTest::newRow(qPrintable(QStringLiteral("the editor, %1").arg(QLatin1String(w)))) << "the editor" << w;
+    QTest::newRow("between games, Options") << "between games" << "Options";
+}
+
+void RenderTest::menusStayAsTheGameAfterASideWindowCloses() {
+    QFETCH(QString, moment);
+    QFETCH(QString, window);
+    Harness h;
+    FormStart& m = h.start();
+    if (moment == QLatin1String("a game")) h.runClock();
+    if (moment == QLatin1String("the editor")) m.MnuCreateItem->trigger();
+    const Phase phase = h.shared.phase();
+    QPointer<QWidget> side = openKind(m, window);
+    QVERIFY(side);
+    QVERIFY(!m.isEnabled());
+    QCOMPARE(differences(h), QString());
+    QVERIFY(side->close()); // its close box
+    QVERIFY(m.isEnabled());
+    QCOMPARE(h.shared.phase(), phase);
+    QCOMPARE(differences(h), QString());
+    // Spelled out: what the player sees in each moment.
+    if (moment == QLatin1String("a game")) {
+        QVERIFY(!menuShown(m.MnuPatern));
+        QVERIFY(!menuShown(m.MnuOption));
+        QVERIFY(m.Timer1->isActive());
+    } else if (moment == QLatin1String("the editor")) {
+        QVERIFY(!menuShown(m.FileMenu));
+        QVERIFY(menuShown(m.MnuSaveItem));
+    } else {
+        QVERIFY(!menuShown(m.MnuSaveItem));
+    }
+}
+
+void RenderTest::afterTheStartUpIntroSaveIsGrey() {
+    Harness h;
+    FormAbout* about = startWithIntro(h);
+    QVERIFY(about);
+    FormStart& m = *h.main;
+    QVERIFY(!m.isEnabled());
+    QCOMPARE(differences(h), QString());
+    tick(about, 491);
+    QVERIFY(!m.formAbout.loaded());
+    QVERIFY(m.isEnabled());
+    QVERIFY(!menuShown(m.MnuSaveItem));
+    QVERIFY(!m.MnuStopItem->isEnabled());
+    QCOMPARE(differences(h), QString());
+    // Nor does a shortcut save a grid with no editor running.
+    h.writeGrids(QStringLiteral("Level1.dat"), kAllSkulls);
+    const QByteArray before = h.read(QStringLiteral("Level1.dat"));
+    QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier);
+    QCOMPARE(h.read(QStringLiteral("Level1.dat")), before);
+    QCOMPARE(h.shared.phase(), Phase::NoGame);
+}
+
+void RenderTest::aLevelThatDoesNotLoadStopsTheClock() {
+    Harness h;
+    FormStart& m = h.start();
+    h.runClock();
+    m.Timer1_Timer();
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:01"));
+    m.MnuLevelItem[1]->trigger(); // no Level2.dat
+    QCOMPARE(h.messages.texts.last(), QStringLiteral("Program unable to find the data file."));
+    QCOMPARE(h.shared.phase(), Phase::NoGame);
+    QVERIFY(!m.Timer1->isActive());
+    // Into the editor, where nothing counts either.
+    m.MnuCreateItem->trigger();
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QVERIFY(!m.Timer1->isActive());
+    m.Timer1_Timer(); // a tick that was already due
+    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(differences(h), QString());
+}
+
+// Two games whose totals enter the top ten, the second played beside the first's name window:
+// each name goes with its own total, the second window opening when the first has gone.
+void RenderTest::eachEntryKeepsItsNameWindow() {
+    Harness h;
+    FormStart& m = h.start();
+    h.writeGrids(QStringLiteral("Level1.dat"), kAllSkulls, 2);
+    const auto game = [&](int skulls) {
+        m.MnuLevelItem[0]->trigger();
+        for (int k = 0; k < skulls; ++k) m.Cell_DragDrop(k, 0);
+        QTest::mouseClick(m.Solution, Qt::LeftButton);
+        QVERIFY(m.formResultat.get());
+        m.formResultat.get()->close();
+    };
+    game(36); // 1440
+    QPointer<FormWin> first = m.formWin.get();
+    QVERIFY(first);
+    game(30); // 1080, while the first name window is open
+    QCOMPARE(m.formWin.get(), first.data()); // no second window over the first
+    first->TextName->setText(QStringLiteral("Ada"));
+    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    QVERIFY(h.messages.texts.filter(QStringLiteral("stored")).isEmpty());
+    FormWin* second = m.formWin.get();
+    QVERIFY(second);
+    QVERIFY(second != first.data());
+    second->TextName->setText(QStringLiteral("Bob"));
+    QTest::mouseClick(second->Command1, Qt::LeftButton);
+    QVERIFY(!m.formWin.loaded());
+    QVERIFY(h.messages.texts.filter(QStringLiteral("stored")).isEmpty());
+    const QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
+    QCOMPARE(entryAt(table, 1).score, int16_t(1440));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(entryAt(table, 1).name.data()), 3), QByteArray("Ada"));
+    QCOMPARE(entryAt(table, 2).score, int16_t(1080));
+    QCOMPARE(QByteArray(reinterpret_cast<const char*>(entryAt(table, 2).name.data()), 3), QByteArray("Bob"));
+    QCOMPARE(differences(h), QString());
+}
+
+namespace {
+
+// One seeded walk through what a player can do.
+class Walk {
+public:
+    Walk(Harness& h, unsigned seed) : h_(h), m_(*h.main), rng_(seed) {}
+
+    // Runs `steps` steps; the first fault found, or nothing.
+    QString run(int steps) {
+        for (int i = 0; i < steps; ++i) {
+            step();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QString d = differences(h_);
+            if (d.isEmpty()) d = tablesHold();
+            if (!d.isEmpty()) return QStringLiteral("step %1 (%2): %3").arg(i).arg(log_.join(QStringLiteral(", ")), d);
+            if (log_.size() > 12) log_.removeFirst();
+        }
+        return {};
+    }
+
+private:
+    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
+    bool chance(int percent) { return below(100) < percent; }
+    void note(const QString& what) { log_ << what; }
+
+    // A shortcut acts when its item is not greyed itself; a greyed menu does not stop it.
+    void key(QAction* a, const QString& what) {
+        note(what);
+        if (a->isEnabled()) a->trigger();
+    }
+    // A click on a menu item reaches it only through menus that open.
+    void click(QMenu* menu, QAction* a, const QString& what) {
+        note(what);
+        if (menuShown(menu) && a->isEnabled() && m_.isEnabled()) a->trigger();
+    }
+
+    // Each open side window the player can close by its close box, the intro at start-up
+    // excepted (it takes no input).
+    QList<QWidget*> openWindows() {
+        QList<QWidget*> out;
+        for (QWidget* w : std::initializer_list<QWidget*>{m_.formResultat.get(), m_.formWin.get(), m_.formScore.get(),
+                                                          m_.formOption.get(), m_.formHelp.get(), m_.formAbout.get()})
+            if (w && w->isVisible()) out << w;
+        return out;
+    }
+
+    // What a player does next, each with its weight.
+    enum Act { Level, Drop, BoardKey, Bulb, Second, Name, CloseBox, Create, SaveGrid, Abort, Help, Config,
+               Background, Reveal, List, Flag, Intro, NewMenu, SaveMenu, QuickGame, kActs };
+    static constexpr int kWeights[kActs] = {3, 14, 8, 8, 5, 3, 12, 3, 3, 2, 3, 2, 2, 2, 2, 2, 5, 2, 3, 3};
+
+    void step() {
+        int pick = below(std::accumulate(std::begin(kWeights), std::end(kWeights), 0));
+        int act = 0;
+        while (pick >= kWeights[act]) pick -= kWeights[act++];
+        switch (act) {
+        case Level: key(m_.MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("F1-F4")); break;
+        case Drop: {
+            const int k = below(kCells), b = below(5);
+            note(QStringLiteral("drop %1 on %2").arg(b).arg(k));
+            if (m_.Motif[static_cast<size_t>(b)]->isEnabled()) m_.Cell_DragDrop(k, b);
+            break;
+        }
+        case BoardKey: {
+            static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_1,
+                                           Qt::Key_2,    Qt::Key_3,     Qt::Key_4,    Qt::Key_H,    Qt::Key_Delete,
+                                           Qt::Key_Escape};
+            const Qt::Key k = keys[below(static_cast<int>(std::size(keys)))];
+            note(QStringLiteral("key %1").arg(k));
+            QTest::keyClick(&m_, k);
+            break;
+        }
+        case Bulb:
+            note(QStringLiteral("bulb"));
+            QTest::mouseClick(m_.Solution, Qt::LeftButton);
+            break;
+        case Second:
+            note(QStringLiteral("a second"));
+            if (m_.Timer1->isActive()) m_.Timer1_Timer();
+            break;
+        case Name: nameWindow(); break;
+        case CloseBox: {
+            const QList<QWidget*> open = openWindows();
+            note(QStringLiteral("close box"));
+            if (open.isEmpty()) break;
+            QWidget* w = open[below(static_cast<int>(open.size()))];
+            // A player types a name rather than closing its window, mostly.
+            if (w == m_.formWin.get() && chance(75)) break;
+            if (w == m_.formResultat.get()) sheetCloses();
+            else if (w == m_.formWin.get()) nameCloses();
+            else w->close();
+            break;
+        }
+        case Create: key(m_.MnuCreateItem, QStringLiteral("Ctrl+C")); break;
+        case SaveGrid: key(m_.MnuLev[static_cast<size_t>(below(4))], QStringLiteral("Ctrl+F1-F4")); break;
+        case Abort: key(m_.MnuStopItem, QStringLiteral("Ctrl+A")); break;
+        case Help: key(chance(50) ? m_.MnuHowItem : m_.MnuAboutItem, QStringLiteral("F6/F7")); break;
+        case Config: key(m_.MnuSaveOptItem, QStringLiteral("Shift+F9")); break;
+        case Background:
+            key(m_.MnuPaternItem, QStringLiteral("Ctrl+B"));
+            if (m_.ComMotif[0]->isVisible() && chance(50)) QTest::mouseClick(m_.ComMotif[static_cast<size_t>(below(5))], Qt::LeftButton);
+            break;
+        case Reveal: key(m_.MnuCheatItem, QStringLiteral("Ctrl+Shift+F1")); break;
+        case List: click(m_.MnuScoreItem, m_.MnuLItem[static_cast<size_t>(below(4))], QStringLiteral("File > Score")); break;
+        case Flag:
+            note(QStringLiteral("a flag"));
+            QTest::mouseClick(chance(50) ? m_.French : m_.English, Qt::LeftButton);
+            break;
+        case Intro:
+            if (FormAbout* about = m_.formAbout.get()) {
+                note(QStringLiteral("the intro scrolls"));
+                tick(about, 1 + below(200));
+            }
+            break;
+        case NewMenu: click(m_.MnuNew, m_.MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("File > New")); break;
+        case QuickGame: {
+            // A whole game at once, from its level key to the close of its sheet, as a player
+            // may play one beside an open name window.
+            key(m_.MnuLevelItem[static_cast<size_t>(below(3))], QStringLiteral("a quick game"));
+            for (int i = below(40); i > 0; --i)
+                if (m_.Motif[0]->isEnabled()) m_.Cell_DragDrop(below(kCells), below(5));
+            QTest::mouseClick(m_.Solution, Qt::LeftButton);
+            if (m_.formResultat.get()) sheetCloses();
+            break;
+        }
+        default: click(m_.MnuSaveItem, m_.MnuLev[static_cast<size_t>(below(4))], QStringLiteral("Vornix > Save")); break;
+        }
+    }
+
+    // The score sheet's close box: the game's total is checked against the level's table as it
+    // is now; when it enters, its entry waits for a name window.
+    void sheetCloses() {
+        note(QStringLiteral("the sheet closes"));
+        const int16_t total = static_cast<int16_t>(m_.formResultat.get()->FinalTotal->text().toInt());
+        const QString table = QStringLiteral("Pts%1.Dat").arg(h_.shared.game.CurrentLevel);
+        const QByteArray before = h_.read(table);
+        bool enters = before.isEmpty(); // a fresh table is ten blank entries of -10000
+        if (enters) enters = total > -10000;
+        for (int r = 1; r <= 10 && !before.isEmpty(); ++r) enters = enters || total > entryAt(before, r).score;
+        m_.formResultat.get()->close();
+        if (enters) entries_.push_back({table, total, h_.read(table)});
+    }
+
+    // The name window's close box: its entry goes unsaved.
+    void nameCloses() {
+        note(QStringLiteral("the name window closes"));
+        if (!entries_.empty()) entries_.pop_front();
+        m_.formWin.get()->close();
+    }
+
+    void nameWindow() {
+        FormWin* win = m_.formWin.get();
+        if (!win) return;
+        if (chance(25)) return nameCloses();
+        const QString name = QStringLiteral("P%1").arg(++names_);
+        note(QStringLiteral("Save ") + name);
+        const int said = static_cast<int>(h_.messages.texts.size());
+        win->TextName->setText(name);
+        if (entries_.empty()) {
+            failure_ = QStringLiteral("a name window opened with no entry that enters");
+            return;
+        }
+        const Entry e = entries_.front();
+        entries_.pop_front();
+        const QByteArray before = h_.read(e.table);
+        QTest::mouseClick(win->Command1, Qt::LeftButton);
+        const QByteArray after = h_.read(e.table);
+        if (h_.messages.texts.size() == said) {
+            bool found = false;
+            for (int r = 1; r <= 10; ++r) {
+                const ScoreRecord rec = entryAt(after, r);
+                const QByteArray stored(reinterpret_cast<const char*>(rec.name.data()), name.size());
+                found = found || (rec.score == e.total && stored == name.toLatin1());
+            }
+            if (!found) failure_ = QStringLiteral("%1 with %2 reported stored is not in %3").arg(name).arg(e.total).arg(e.table);
+        } else if (before == e.seen) {
+            failure_ = QStringLiteral("%1 with %2 was refused though %3 is as its check read it").arg(name).arg(e.total).arg(e.table);
+        }
+    }
+
+    // The tables as the walk left them: every grid table at least as long as before.
+    QString tablesHold() {
+        if (!failure_.isEmpty()) return failure_;
+        if (entries_.empty() != !m_.formWin.loaded())
+            return QStringLiteral("%1 entries wait, name window %2").arg(entries_.size()).arg(m_.formWin.loaded());
+        for (int n = 1; n <= 4; ++n) {
+            const qint64 size = QFileInfo(h_.path(QStringLiteral("Level%1.dat").arg(n))).size();
+            qint64& was = sizes_[static_cast<size_t>(n - 1)];
+            if (size < was) return QStringLiteral("Level%1.dat shrank").arg(n);
+            was = size;
+        }
+        return {};
+    }
+
+    struct Entry {
+        QString table;
+        int16_t total;
+        QByteArray seen; // the table as its check read it
+    };
+    Harness& h_;
+    FormStart& m_;
+    std::mt19937 rng_;
+    QStringList log_;
+    std::deque<Entry> entries_;
+    QString failure_;
+    int names_ = 0;
+    std::array<qint64, 4> sizes_{};
+};
+
+} // namespace
+
+// Seeded walks from a start with the intro on; VORNIX_WINDOW_SOAK_STEPS makes them longer.
+void RenderTest::soak() {
+    const char* env = std::getenv("VORNIX_WINDOW_SOAK_STEPS");
+    const int steps = env ? std::atoi(env) : 1500;
+    for (unsigned seed : {1u, 2u, 3u, 4u}) {
+        Harness h;
+        // Three levels with a few grids each; level 4 has no table, so F4 fails to load.
+        for (int n = 1; n <= 3; ++n) h.writeGrids(QStringLiteral("Level%1.dat").arg(n), kAllSkulls, 3);
+        FormAbout* about = startWithIntro(h);
+        QVERIFY(about);
+        Walk walk(h, seed);
+        const QString fault = walk.run(steps);
+        QVERIFY2(fault.isEmpty(), qPrintable(QStringLiteral("seed %1, %2").arg(seed).arg(fault)));
+    }
+}
+
+QTEST_MAIN(RenderTest)
+#include "tst_render.moc"
