@@ -164,7 +164,7 @@ void BoardKeys::focusCell() {
 void BoardKeys::nameCells(bool announce) {
     const Play& s = m_.play();
     for (int k = 0; k < 36; ++k) {
-        const QString text = fromUtf8(cellText(k, s.board.PlayerGrid[static_cast<size_t>(k)], s.board.hidden(k), s.LangEnglish));
+        const QString text = fromUtf8(cellText(k, s.board().PlayerGrid[static_cast<size_t>(k)], s.board().hidden(k), s.language()));
         QString& old = texts_[static_cast<size_t>(k)];
         if (text == old) continue;
         const bool changed = announce && !old.isEmpty();
@@ -184,7 +184,7 @@ void BoardKeys::boardChanged() {
 }
 
 void BoardKeys::languageChanged() {
-    const int16_t lang = m_.play().LangEnglish;
+    const int16_t lang = m_.play().language();
     for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
     name(m_.Solution, controlText(Control::Bulb, lang));
     name(m_.French, controlText(Control::FrenchFlag, lang));
@@ -199,7 +199,7 @@ void BoardKeys::languageChanged() {
 }
 
 void BoardKeys::countersChanged() {
-    const int16_t lang = m_.play().LangEnglish;
+    const int16_t lang = m_.play().language();
     // A name is set only when it changes, so that a reader hears of real changes alone.
     auto tell = [lang](QLabel* label, Control counter) {
         const QString text = fromUtf8(counterText(counter, label->text().toStdString(), lang));

@@ -247,7 +247,7 @@ void FormStart::Form_Load() {
     forbidMove(this); // the player cannot move the main window
     show();
     parkFocus();
-    if (s_.introAtStartup) {
+    if (s_.introAtStartup()) {
         // The start-up intro opens as soon as the main window is on the screen, not before: its
         // window and its picture of the credits would hold back the main window's first drawing.
         // The main window is drawn disabled all the same, as the intro leaves it.
@@ -304,7 +304,7 @@ void FormStart::sideWindowClosed(SideWindow& window) {
 void FormStart::syncBoard() {
     const Art& art = Art::get();
     for (int k = 0; k < kCells; ++k) {
-        const CellView& v = s_.board.cells[k];
+        const CellView& v = s_.board().cells[k];
         PictureContent c;
         c.picture = art.tilePicture(v.tile);
         c.back = QColor(v.back.r, v.back.g, v.back.b);

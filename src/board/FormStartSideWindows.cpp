@@ -12,16 +12,16 @@ FormAbout* makeAbout(FormStart& main) {
     Play& s = main.play();
     FormAbout::Calls calls;
     calls.tick = [&s] { return s.introTick(); };
-    calls.ticks = [&s] { return s.IntroTicks; };
+    calls.ticks = [&s] { return s.introTicks(); };
     calls.closed = [&s] { s.introClosed(); };
-    calls.soundPath = QString::fromStdString(s.StartPath) + QStringLiteral("sound3.wav");
+    calls.soundPath = QString::fromStdString(s.startPath()) + QStringLiteral("sound3.wav");
     return new FormAbout(main, std::move(calls));
 }
 
 } // namespace
 
 void FormStart::OpenIntroAtStartup() {
-    if (!s_.introAtStartup) return;
+    if (!s_.introAtStartup()) return;
     // The first use creates the window: its Form_Load disables this window and shows the intro.
     FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this); });
     about.placeOverBoard();

@@ -50,7 +50,7 @@ SideRule sideRule(Side side) {
     return {false, false};
 }
 
-Play::Play() : SavePrompt(savePrompt(kTrue)) {}
+Play::Play() : SavePrompt(vx::savePrompt(kTrue)) {}
 
 bool Play::mainUsable() const {
     if (!controls().mainWindow || introDue_) return false;
@@ -105,15 +105,15 @@ bool Play::loadConfig(const std::string& startFolder) {
 }
 
 void Play::applySavedTile() {
-    board.setCurrentTile(configValid ? ConfigRecord::decode(configBuffer.data()).tile : 1);
-    board.reset();
+    board_.setCurrentTile(configValid ? ConfigRecord::decode(configBuffer.data()).tile : 1);
+    board_.reset();
 }
 
 void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
 
 ConfigSave Play::saveOptions() {
     ConfigSave out;
-    const ConfigRecord record = makeConfig(DataPath, board.usePatTag, LangEnglish);
+    const ConfigRecord record = makeConfig(DataPath, board_.usePatTag, LangEnglish);
     // Storing a cut or altered path would send the next start to another directory: say why instead.
     switch (fitDataPath(record.dataPath)) {
     case PathFit::TooLong:
@@ -145,8 +145,8 @@ Play::LevelStart Play::startLevel(int level) {
     // A game under way is dropped without a score sheet, its clock with it.
     phase_ = Phase::Playing;
     clockStarted_ = false;
-    game.PenaltyMinutes = game.HintCount = game.RightCount = game.WrongCount = 0;
-    game.CurrentLevel = static_cast<int16_t>(level);
+    game_.PenaltyMinutes = game_.HintCount = game_.RightCount = game_.WrongCount = 0;
+    game_.CurrentLevel = static_cast<int16_t>(level);
 
     GridRecord& buffer = gridBuffer[static_cast<size_t>(level - 1)];
     const GridLoad load = loadGridFile(DataPath + gridFileName(level), buffer);
@@ -156,12 +156,12 @@ Play::LevelStart Play::startLevel(int level) {
         out.message = failureText();
         return out;
     }
-    loadHidden(board, buffer);
+    loadHidden(board_, buffer);
     points_ = "000";
     time_ = "00:00:00";
-    game.Score = 0;
-    for (int k = 0; k < kCells; ++k) board.setPicture(k, board.usePatPicture);
-    game.Seconds = game.Hours = game.Minutes = 0;
+    game_.Score = 0;
+    for (int k = 0; k < kCells; ++k) board_.setPicture(k, board_.usePatPicture);
+    game_.Seconds = game_.Hours = game_.Minutes = 0;
     GridLoaded = kTrue;
     // The clock starts once the player has read which grid comes next.
     levelMessageOpen_ = true;
@@ -178,8 +178,8 @@ void Play::levelMessageDismissed() {
 
 bool Play::tick() {
     if (!clockOn()) return false;
-    clockTick(game);
-    time_ = clockText(game);
+    clockTick(game_);
+    time_ = clockText(game_);
     return true;
 }
 
@@ -191,14 +191,14 @@ bool Play::mayDrop(int button) const {
 
 bool Play::drop(int k, int button) {
     if (!mayDrop(button) || k < 0 || k >= kCells) return false;
-    dropOnCell(board, game, k, button);
-    if (button == kHintPicture) points_ = std::to_string(game.Score);
+    dropOnCell(board_, game_, k, button);
+    if (button == kHintPicture) points_ = std::to_string(game_.Score);
     return true;
 }
 
 void Play::clickCell(int k) {
     if (k < 0 || k >= kCells) return;
-    board.Cell_Click(k);
+    board_.Cell_Click(k);
 }
 
 Play::Outcome Play::reveal() {
@@ -209,7 +209,7 @@ Play::Outcome Play::reveal() {
         out.message = std::string(messageText(Message::NoGridLoaded, LangEnglish));
         return out;
     }
-    revealBoard(board);
+    revealBoard(board_);
     GridLoaded = kFalse;
     return out;
 }
@@ -219,8 +219,8 @@ std::optional<ScoreSheet> Play::bulb() {
     if (phase_ != Phase::Playing || !mainUsable() || !c.frame1 || !c.hintAndBulb) return std::nullopt;
     clockStarted_ = false;
     levelMessageOpen_ = false;
-    scoreBoard(board, game);
-    sheet_ = makeSheet(game);
+    scoreBoard(board_, game_);
+    sheet_ = makeSheet(game_);
     phase_ = Phase::Scored;
     points_ = std::to_string(sheet_.total);
     return sheet_;
@@ -231,8 +231,8 @@ Play::SheetClose Play::closeSheet() {
     if (phase_ != Phase::Scored) return out;
     out.ran = true;
     phase_ = Phase::NoGame;
-    markResults(board);
-    out.offerName = checkTopTen(game.CurrentLevel, cint16(static_cast<double>(sheet_.total))) && nameDue();
+    markResults(board_);
+    out.offerName = checkTopTen(game_.CurrentLevel, cint16(static_cast<double>(sheet_.total))) && nameDue();
     return out;
 }
 
@@ -262,7 +262,7 @@ bool Play::create() {
     if (!mayRun(Command::Create)) return false;
     phase_ = Phase::Editing;
     clockStarted_ = false;
-    board.reset();
+    board_.reset();
     GridLoaded = kFalse;
     points_ = "000";
     time_ = "00:00:00";
@@ -275,7 +275,7 @@ Play::Outcome Play::saveGrid(int level) {
     out.ran = true;
     GridRecord scratch;
     GridRecord& buffer = level >= 1 && level <= 4 ? gridBuffer[static_cast<size_t>(level - 1)] : scratch;
-    switch (AppendGrid(board.PlayerGrid, DataPath, level, buffer)) {
+    switch (AppendGrid(board_.PlayerGrid, DataPath, level, buffer)) {
     case GridAppend::NotWritten:
         // Keep the drawing so the player can mend the data directory and save again.
         out.message = std::string(messageText(Message::GridNotSaved, LangEnglish));
@@ -298,16 +298,16 @@ bool Play::abort() {
 
 void Play::endEditor() {
     phase_ = Phase::NoGame;
-    board.reset();
+    board_.reset();
 }
 
 void Play::chooseTile(int i) {
-    board.ComMotif_Click(i);
+    board_.ComMotif_Click(i);
 }
 
 void Play::setLanguage(int16_t langEnglish) {
     LangEnglish = langEnglish;
-    SavePrompt = std::string(savePrompt(langEnglish));
+    SavePrompt = std::string(vx::savePrompt(langEnglish));
 }
 
 } // namespace vx

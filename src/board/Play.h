@@ -23,6 +23,10 @@
 
 namespace vx {
 
+namespace test {
+struct PlayAccess;
+}
+
 enum class Phase : uint8_t {
     NoGame,  // after start-up, after a score sheet closed, after a failed level load or the editor
     Playing, // from a level command that loaded its grid until the bulb
@@ -114,7 +118,7 @@ public:
     void closeSide(Side side);
     bool sideOpen(Side side) const { return open_[static_cast<size_t>(side)] > 0; }
     // Start-up: the intro is on its way, and the main window waits for it.
-    void awaitIntro() { introDue_ = introAtStartup; }
+    void awaitIntro() { introDue_ = introAtStartup_; }
 
     // ---- a game
     struct LevelStart {
@@ -199,7 +203,7 @@ public:
     // ---- other commands
     void chooseTile(int i);
     // A side window closed over the board: its motifs painted again from the grid.
-    void redrawBoard() { board.RedrawBoard(); }
+    void redrawBoard() { board_.RedrawBoard(); }
     void setLanguage(int16_t langEnglish);
     std::string failureText() const; // a level that cannot be loaded
 
@@ -207,25 +211,40 @@ public:
     const std::string& pointsShown() const { return points_; }
     const std::string& timeShown() const { return time_; }
 
-    // ---- the state the windows read (module-level data of the game)
-    Board board;
-    Counters game;
+    // ---- the state the windows read
+    const Board& board() const { return board_; }
+    const Counters& counters() const { return game_; }
+    int16_t gridLoaded() const { return GridLoaded; }
+    int16_t introSound() const { return IntroSound; }
+    int16_t introTicks() const { return IntroTicks; }
+    int16_t language() const { return LangEnglish; } // -1 English, anything else French
+    int16_t scoreRank() const { return ScoreRank; }
+    const std::string& savePrompt() const { return SavePrompt; }
+    const std::string& startPath() const { return StartPath; } // ends in a separator
+    const std::string& dataPath() const { return DataPath; }   // ends in a separator
+    bool introAtStartup() const { return introAtStartup_; }
+    void setIntroAtStartup(bool on) { introAtStartup_ = on; } // tests turn the start-up intro off
+
+private:
+    friend struct test::PlayAccess; // tests set up a board or counters the rules could not reach
+    void endEditor();
+
+    // Module-level data of the game.
+    Board board_;
+    Counters game_;
     int16_t GridLoaded = kFalse;
     int16_t IntroSound = kTrue;
     int16_t IntroTicks = 0;
     int16_t LangEnglish = kTrue;
     int16_t ScoreRank = 0;
     std::string SavePrompt;
-    std::string StartPath; // ends in a separator
-    std::string DataPath;  // ends in a separator
-    std::array<GridRecord, 4> gridBuffer{};     // one per level
-    ScoreBuffers scoreBuffer{};                 // one per level
-    std::array<uint8_t, 265> configBuffer{};    // the configuration record read at start-up
-    bool configValid = false;                   // it carried the signature
-    bool introAtStartup = true;                 // tests turn the start-up intro off
-
-private:
-    void endEditor();
+    std::string StartPath;
+    std::string DataPath;
+    std::array<GridRecord, 4> gridBuffer{};  // one per level
+    ScoreBuffers scoreBuffer{};              // one per level
+    std::array<uint8_t, 265> configBuffer{}; // the configuration record read at start-up
+    bool configValid = false;                // it carried the signature
+    bool introAtStartup_ = true;
 
     Phase phase_ = Phase::NoGame;
     bool clockStarted_ = false; // the game's clock was started and not stopped since
@@ -240,6 +259,6 @@ private:
 };
 
 // Whether the language flag says English (-1) or French (anything else).
-inline bool english(const Play& s) { return s.LangEnglish == kTrue; }
+inline bool english(const Play& s) { return s.language() == kTrue; }
 
 } // namespace vx

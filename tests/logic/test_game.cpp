@@ -41,14 +41,14 @@ TEST(Clock, HoursBeyondNinetyNineTakeMoreDigits) {
 
 TEST(Drops, MotifsReplaceButNeverCoverAHint) {
     Played p;
-    Board& b = p.s.board;
-    dropOnCell(b, p.s.game, 0, 2);
+    Board& b = p.board;
+    dropOnCell(b, p.game, 0, 2);
     EXPECT_EQ(b.PlayerGrid[0], 2);
-    dropOnCell(b, p.s.game, 0, 3); // another motif replaces it
+    dropOnCell(b, p.game, 0, 3); // another motif replaces it
     EXPECT_EQ(b.PlayerGrid[0], 3);
     EXPECT_EQ(b.cells[0].painted, std::vector<int>{3});
-    dropOnCell(b, p.s.game, 1, kHintPicture);
-    dropOnCell(b, p.s.game, 1, 0);
+    dropOnCell(b, p.game, 1, kHintPicture);
+    dropOnCell(b, p.game, 1, 0);
     EXPECT_EQ(b.PlayerGrid[1], kHinted);
     EXPECT_EQ(b.cells[1].painted, std::vector<int>{1});
     EXPECT_EQ(b.cells[1].tile, kNoTile);
@@ -57,30 +57,30 @@ TEST(Drops, MotifsReplaceButNeverCoverAHint) {
 
 TEST(Drops, EveryHintCostsEvenOnTheSameCell) {
     Played p;
-    dropOnCell(p.s.board, p.s.game, 4, kHintPicture);
-    dropOnCell(p.s.board, p.s.game, 4, kHintPicture);
-    EXPECT_EQ(p.s.game.Score, -40);
-    EXPECT_EQ(p.s.game.HintCount, 2);
+    dropOnCell(p.board, p.game, 4, kHintPicture);
+    dropOnCell(p.board, p.game, 4, kHintPicture);
+    EXPECT_EQ(p.game.Score, -40);
+    EXPECT_EQ(p.game.HintCount, 2);
 }
 
 TEST(Drops, ScoreStaysAtTheBottomOfItsRange) {
     Played p;
-    p.s.game.Score = -32760;
-    dropOnCell(p.s.board, p.s.game, 4, kHintPicture);
-    EXPECT_EQ(p.s.game.Score, -32768);
+    p.game.Score = -32760;
+    dropOnCell(p.board, p.game, 4, kHintPicture);
+    EXPECT_EQ(p.game.Score, -32768);
 }
 
 TEST(Reveal, OnlyWithALoadedGridAndOnlyOnce) {
     Played p;
-    dropOnCell(p.s.board, p.s.game, 7, kHintPicture);
+    dropOnCell(p.board, p.game, 7, kHintPicture);
     ASSERT_EQ(p.s.reveal().message, "");
-    EXPECT_EQ(p.s.GridLoaded, kFalse);
-    for (int k = 0; k < kCells; ++k) EXPECT_EQ(p.s.board.PlayerGrid[k], k % 4);
+    EXPECT_EQ(p.s.gridLoaded(), kFalse);
+    for (int k = 0; k < kCells; ++k) EXPECT_EQ(p.board.PlayerGrid[k], k % 4);
     EXPECT_EQ(p.s.reveal().message, "No Grid Loaded !!");
-    scoreBoard(p.s.board, p.s.game); // every cell right, the hint already bought still counts
-    EXPECT_EQ(p.s.game.RightCount, 36);
-    EXPECT_EQ(p.s.game.WrongCount, 0);
-    EXPECT_EQ(makeSheet(p.s.game).total, 1440 - 20);
+    scoreBoard(p.board, p.game); // every cell right, the hint already bought still counts
+    EXPECT_EQ(p.game.RightCount, 36);
+    EXPECT_EQ(p.game.WrongCount, 0);
+    EXPECT_EQ(makeSheet(p.game).total, 1440 - 20);
 }
 
 TEST(Scoring, SheetExamples) {
@@ -103,34 +103,34 @@ TEST(Scoring, SheetExamples) {
 
 TEST(Scoring, EmptyCellsAreWrongHintedCellsAreSkipped) {
     Played p;
-    for (int k = 0; k < 30; ++k) dropOnCell(p.s.board, p.s.game, k, k % 4);
-    dropOnCell(p.s.board, p.s.game, 30, (30 + 1) % 4); // wrong motif
-    dropOnCell(p.s.board, p.s.game, 31, kHintPicture);
-    scoreBoard(p.s.board, p.s.game);
-    EXPECT_EQ(p.s.game.RightCount, 30);
-    EXPECT_EQ(p.s.game.WrongCount, 5);
-    EXPECT_EQ(p.s.board.PlayerGrid[30], kWrong);
-    EXPECT_EQ(p.s.board.PlayerGrid[35], kWrong);
-    EXPECT_EQ(p.s.board.PlayerGrid[31], kHinted);
-    EXPECT_EQ(p.s.game.Score, 30 * 40 - 5 * 20 - 20);
+    for (int k = 0; k < 30; ++k) dropOnCell(p.board, p.game, k, k % 4);
+    dropOnCell(p.board, p.game, 30, (30 + 1) % 4); // wrong motif
+    dropOnCell(p.board, p.game, 31, kHintPicture);
+    scoreBoard(p.board, p.game);
+    EXPECT_EQ(p.game.RightCount, 30);
+    EXPECT_EQ(p.game.WrongCount, 5);
+    EXPECT_EQ(p.board.PlayerGrid[30], kWrong);
+    EXPECT_EQ(p.board.PlayerGrid[35], kWrong);
+    EXPECT_EQ(p.board.PlayerGrid[31], kHinted);
+    EXPECT_EQ(p.game.Score, 30 * 40 - 5 * 20 - 20);
 
-    markResults(p.s.board);
-    EXPECT_EQ(p.s.board.cells[0].painted, std::vector<int>{0});
-    EXPECT_EQ(p.s.board.cells[30].painted, (std::vector<int>{(30 + 1) % 4, kCrossPicture}));
-    EXPECT_EQ(p.s.board.cells[35].painted, std::vector<int>{kCrossPicture});
-    EXPECT_EQ(p.s.board.cells[31].painted, std::vector<int>{31 % 4});
-    EXPECT_EQ(p.s.board.cells[31].back, kHintGrey);
+    markResults(p.board);
+    EXPECT_EQ(p.board.cells[0].painted, std::vector<int>{0});
+    EXPECT_EQ(p.board.cells[30].painted, (std::vector<int>{(30 + 1) % 4, kCrossPicture}));
+    EXPECT_EQ(p.board.cells[35].painted, std::vector<int>{kCrossPicture});
+    EXPECT_EQ(p.board.cells[31].painted, std::vector<int>{31 % 4});
+    EXPECT_EQ(p.board.cells[31].back, kHintGrey);
 }
 
 TEST(Scoring, ACorruptHiddenMotifNeitherCrashesNorPaintsGarbage) {
     Played p;
-    loadHidden(p.s.board, test::gridRecord(test::filled(9)));
-    dropOnCell(p.s.board, p.s.game, 0, kHintPicture);
-    EXPECT_TRUE(p.s.board.cells[0].painted.empty());
-    scoreBoard(p.s.board, p.s.game);
-    markResults(p.s.board);
-    EXPECT_EQ(p.s.game.WrongCount, 35);
-    EXPECT_TRUE(p.s.board.cells[0].painted.empty());
+    loadHidden(p.board, test::gridRecord(test::filled(9)));
+    dropOnCell(p.board, p.game, 0, kHintPicture);
+    EXPECT_TRUE(p.board.cells[0].painted.empty());
+    scoreBoard(p.board, p.game);
+    markResults(p.board);
+    EXPECT_EQ(p.game.WrongCount, 35);
+    EXPECT_TRUE(p.board.cells[0].painted.empty());
 }
 
 TEST(Numbers, FormatsAndConversions) {
@@ -160,11 +160,11 @@ TEST(Reveal, AStoredMotifOutsideTheFourLeavesItsCellEmptyAndWrong) {
         cells[0] = c.stored;
         Played p(cells);
         ASSERT_EQ(p.s.reveal().message, "") << c.stored;
-        EXPECT_EQ(p.s.board.PlayerGrid[0], kEmpty) << c.stored;
-        EXPECT_TRUE(p.s.board.cells[0].painted.empty()) << c.stored;
-        scoreBoard(p.s.board, p.s.game);
-        EXPECT_EQ(p.s.game.RightCount, 35) << c.stored;
-        EXPECT_EQ(p.s.game.WrongCount, 1) << c.stored;
-        EXPECT_EQ(p.s.board.PlayerGrid[0], kWrong) << c.stored;
+        EXPECT_EQ(p.board.PlayerGrid[0], kEmpty) << c.stored;
+        EXPECT_TRUE(p.board.cells[0].painted.empty()) << c.stored;
+        scoreBoard(p.board, p.game);
+        EXPECT_EQ(p.game.RightCount, 35) << c.stored;
+        EXPECT_EQ(p.game.WrongCount, 1) << c.stored;
+        EXPECT_EQ(p.board.PlayerGrid[0], kWrong) << c.stored;
     }
 }

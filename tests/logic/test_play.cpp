@@ -102,7 +102,7 @@ TEST_F(Game, TheNameIsSavedWithTheTotalTheCheckFound) {
     ASSERT_TRUE(play.create());
     EXPECT_EQ(play.pointsShown(), "000");
     EXPECT_EQ(play.saveName("Ada").message, "");
-    const std::vector<std::string> lines = ShowScores(dir.path(), 3, play.scoreBuffer);
+    const std::vector<std::string> lines = play.showScores(3);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[0].substr(0, 8), "01440   ");
     // The entry is saved once.
@@ -173,7 +173,7 @@ TEST_F(Game, TheStartUpIntroHoldsTheMainWindowFromTheStart) {
     EXPECT_TRUE(play.mainUsable());
     // Without the intro the window takes input at once.
     Play quiet;
-    quiet.introAtStartup = false;
+    quiet.setIntroAtStartup(false);
     quiet.awaitIntro();
     EXPECT_TRUE(quiet.mainUsable());
 }

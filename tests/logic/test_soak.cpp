@@ -4,6 +4,7 @@
 #include "board/Play.h"
 
 #include "Files.h"
+#include "PlayFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,8 @@ const char* name(Phase p) {
 class Player {
 public:
     Player(uint64_t seed, const std::string& dataPath, bool corrupt) : rng_(seed), corrupt_(corrupt) {
-        s_.DataPath = dataPath;
-        s_.board.setCurrentTile(1);
-        s_.board.reset();
+        test::PlayAccess::dataPath(s_) = dataPath;
+        s_.applySavedTile();
         for (int level = 1; level <= 4; ++level) {
             writeFile(gridFileName(level), corrupt_ ? garbage(800) : wellFormedTable());
             if (corrupt_ || rng_.chance(30))
@@ -75,7 +75,7 @@ public:
 private:
     // ---- tables
     void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        test::writeBytes(s_.DataPath + name, bytes);
+        test::writeBytes(s_.dataPath() + name, bytes);
     }
     std::vector<uint8_t> wellFormedTable() {
         std::vector<GridRecord> records(static_cast<size_t>(rng_.chance(10) ? 0 : rng_.between(1, 12)));
@@ -103,7 +103,7 @@ private:
         std::vector<uint8_t> all;
         for (int level = 1; level <= 4; ++level) {
             for (const std::string& name : {gridFileName(level), scoreFileName(level)}) {
-                const std::vector<uint8_t> bytes = test::readBytes(s_.DataPath + name);
+                const std::vector<uint8_t> bytes = test::readBytes(s_.dataPath() + name);
                 all.insert(all.end(), bytes.begin(), bytes.end());
                 all.push_back(0xEE); // keeps the files apart
             }
@@ -125,7 +125,7 @@ private:
     }
 
     void checkBoard() {
-        const Board& b = s_.board;
+        const Board& b = s_.board();
         const Controls c = s_.controls();
         always(c.frame1 == (s_.phase() == Phase::Playing || s_.phase() == Phase::Editing),
                "the motif frame is live outside a game and the editor");
@@ -145,9 +145,9 @@ private:
                 if (p < 0 || p > kCrossPicture) return fail("a cell is painted with picture " + std::to_string(p));
         }
         if (s_.phase() == Phase::Playing) {
-            always(s_.game.HintCount == hints_, "HintCount is not the number of hints bought");
-            always(s_.game.Score == clamp16(-20LL * hints_), "the running score is not -20 a hint");
-            always(s_.game.PenaltyMinutes == ticks_ / 60, "PenaltyMinutes is not the full minutes played");
+            always(s_.counters().HintCount == hints_, "HintCount is not the number of hints bought");
+            always(s_.counters().Score == clamp16(-20LL * hints_), "the running score is not -20 a hint");
+            always(s_.counters().PenaltyMinutes == ticks_ / 60, "PenaltyMinutes is not the full minutes played");
         }
     }
 
@@ -156,7 +156,7 @@ private:
     void refused(bool allowed, const char* what, F run, bool filesToo = true) {
         if (allowed) return;
         const Phase before = s_.phase();
-        const auto grid = s_.board.PlayerGrid;
+        const auto grid = s_.board().PlayerGrid;
         // Reading every table back is dear: one refusal in ten is checked on disk too.
         filesToo = filesToo && rng_.chance(10);
         std::vector<uint8_t> files;
@@ -164,7 +164,7 @@ private:
         const bool ran = run();
         always(!ran, what);
         always(s_.phase() == before, "a refused command changed the phase");
-        always(s_.board.PlayerGrid == grid, "a refused command changed the board");
+        always(s_.board().PlayerGrid == grid, "a refused command changed the board");
         if (filesToo) always(tables() == files, "a refused command touched a table");
     }
 
@@ -179,7 +179,7 @@ private:
         case 8: bulbAndSheet(); break;
         case 9: editor(); break;
         case 10: s_.chooseTile(rng_.below(kTiles)); break;
-        default: s_.board.RedrawBoard(); break;
+        default: s_.redrawBoard(); break;
         }
         checkBoard();
     }
@@ -191,11 +191,11 @@ private:
         if (!s_.mayRun(Command::NewLevel)) return;
         const Play::LevelStart start = s_.startLevel(level);
         always(start.ran, "an allowed level command did not run");
-        const GridRecord& buffer = s_.gridBuffer[static_cast<size_t>(level - 1)];
+        const GridRecord& buffer = test::PlayAccess::gridBuffer(s_, level);
         if (!start.loaded) {
             always(s_.phase() == Phase::NoGame, "a failed level load left a game under way");
             always(start.message == "Program unable to find the data file.", "the failure message is wrong");
-            expect(test::readBytes(s_.DataPath + gridFileName(level)).empty(), "a table with grids failed to load");
+            expect(test::readBytes(s_.dataPath() + gridFileName(level)).empty(), "a table with grids failed to load");
             return;
         }
         always(s_.phase() == Phase::Playing, "a loaded level is not under way");
@@ -226,21 +226,21 @@ private:
     }
 
     void reveal() {
-        const bool loaded = s_.GridLoaded == kTrue;
+        const bool loaded = s_.gridLoaded() == kTrue;
         const Play::Outcome out = s_.reveal();
         if (!out.ran) return;
         always(out.message.empty() == loaded, "the reveal answered against GridLoaded");
         if (loaded && !corrupt_)
             for (int i = 0; i < kCells; ++i)
-                always(s_.board.PlayerGrid[i] == s_.board.hidden(i), "the reveal left a cell unlike the hidden grid");
-        always(s_.GridLoaded == kFalse, "GridLoaded still set after the reveal");
+                always(s_.board().PlayerGrid[i] == s_.board().hidden(i), "the reveal left a cell unlike the hidden grid");
+        always(s_.gridLoaded() == kFalse, "GridLoaded still set after the reveal");
     }
 
     void bulbAndSheet() {
         const bool allowed = s_.phase() == Phase::Playing;
         refused(allowed, "the bulb scored outside a game", [&] { return s_.bulb().has_value(); });
         if (!allowed) return;
-        const Board& b = s_.board;
+        const Board& b = s_.board();
         long long right = 0, wrong = 0;
         for (int k = 0; k < kCells; ++k) {
             if (b.PlayerGrid[k] == kHinted) continue;
@@ -252,7 +252,7 @@ private:
         if (!sheet) return;
         always(!s_.clockOn(), "the clock runs on after the bulb");
         always(!s_.mayRun(Command::NewLevel) && !s_.mayRun(Command::Create), "the score sheet lets commands through");
-        const Counters& c = s_.game;
+        const Counters& c = s_.counters();
         always(c.RightCount == right && c.WrongCount == wrong, "the bulb miscounted right and wrong cells");
         int crosses = 0;
         for (int k = 0; k < kCells; ++k) crosses += b.PlayerGrid[k] == kWrong;
@@ -298,7 +298,7 @@ private:
         always(!total || entry->total == *total, "the entry is not the game's total");
         if (corrupt_) return;
         always(out.message.empty(), "the score was not written");
-        const std::vector<std::string> lines = ShowScores(entry->dataPath, entry->level, s_.scoreBuffer);
+        const std::vector<std::string> lines = ShowScores(entry->dataPath, entry->level, test::PlayAccess::scoreBuffer(s_));
         always(lines.size() == kTopTenSize, "the list does not have ten lines");
         long long previous = 32767;
         for (const std::string& line : lines) {
@@ -321,7 +321,7 @@ private:
         if (!allowed) return;
         clockBeforeEditor_ = s_.clockOn();
         always(s_.create(), "Create did not run");
-        always(s_.phase() == Phase::Editing && s_.GridLoaded == kFalse, "Create did not start the editor");
+        always(s_.phase() == Phase::Editing && s_.gridLoaded() == kFalse, "Create did not start the editor");
         always(s_.pointsShown() == "000" && s_.timeShown() == "00:00:00", "Create left the counters shown");
         const int drops = rng_.chance(50) ? 36 * 3 : rng_.between(0, 60);
         for (int i = 0; i < drops && !fault_; ++i) {
@@ -335,9 +335,9 @@ private:
             return;
         }
         bool complete = true;
-        for (int16_t v : s_.board.PlayerGrid) complete = complete && v != kEmpty;
-        const std::array<int16_t, 36> drawn = s_.board.PlayerGrid;
-        const std::string table = s_.DataPath + gridFileName(level);
+        for (int16_t v : s_.board().PlayerGrid) complete = complete && v != kEmpty;
+        const std::array<int16_t, 36> drawn = s_.board().PlayerGrid;
+        const std::string table = s_.dataPath() + gridFileName(level);
         const std::vector<uint8_t> before = test::readBytes(table);
         const Play::Outcome out = s_.saveGrid(level);
         const std::vector<uint8_t> after = test::readBytes(table);

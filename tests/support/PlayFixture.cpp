@@ -3,7 +3,7 @@
 namespace vx::test {
 
 PlayOnTables::PlayOnTables(const Cells& cells) {
-    play.DataPath = dir.path();
+    PlayAccess::dataPath(play) = dir.path();
     for (int n = 1; n <= 4; ++n) dir.write(gridFileName(n), gridTable({gridRecord(cells)}));
 }
 
@@ -23,10 +23,10 @@ bool PlayOnTables::startGame(int level) {
 }
 
 PlayWithGrid::PlayWithGrid(const Cells& cells) {
-    s.board.setCurrentTile(1);
-    s.board.reset();
-    loadHidden(s.board, gridRecord(cells));
-    s.GridLoaded = kTrue;
+    board.setCurrentTile(1);
+    board.reset();
+    loadHidden(board, gridRecord(cells));
+    PlayAccess::gridLoaded(s) = kTrue;
 }
 
 } // namespace vx::test

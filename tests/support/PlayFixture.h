@@ -9,6 +9,20 @@
 
 namespace vx::test {
 
+// What a test sets up that no operation reaches: a board or counters in a chosen state, a rank
+// left by an earlier game, the intro's count. Everything else goes through the game's operations.
+struct PlayAccess {
+    static Board& board(Play& p) { return p.board_; }
+    static Counters& counters(Play& p) { return p.game_; }
+    static int16_t& gridLoaded(Play& p) { return p.GridLoaded; }
+    static int16_t& scoreRank(Play& p) { return p.ScoreRank; }
+    static int16_t& introTicks(Play& p) { return p.IntroTicks; }
+    static int16_t& introSound(Play& p) { return p.IntroSound; }
+    static std::string& dataPath(Play& p) { return p.DataPath; }
+    static ScoreBuffers& scoreBuffer(Play& p) { return p.scoreBuffer; }
+    static const GridRecord& gridBuffer(const Play& p, int level) { return p.gridBuffer[static_cast<size_t>(level - 1)]; }
+};
+
 class PlayOnTables {
 public:
     explicit PlayOnTables(const Cells& cells = Cells{});
@@ -22,10 +36,13 @@ public:
     Play play;
 };
 
-// A board on tile 1 that hides `cells`, as a level load leaves it.
+// A board on tile 1 that hides `cells`, as a level load leaves it; its board and counters for
+// the rules' functions to work on.
 struct PlayWithGrid {
     explicit PlayWithGrid(const Cells& cells = cycling());
     Play s;
+    Board& board = PlayAccess::board(s);
+    Counters& game = PlayAccess::counters(s);
 };
 
 } // namespace vx::test

@@ -19,7 +19,7 @@ namespace vx::test {
 Harness::Harness() {
     oldCwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    shared.introAtStartup = false; // the intro's own tests turn it back on
+    shared.setIntroAtStartup(false); // the intro's own tests turn it back on
     main = std::make_unique<FormStart>(shared, services);
 }
 

@@ -4,6 +4,7 @@
 #include "board/FormStart.h"
 
 #include "Files.h"
+#include "PlayFixture.h"
 #include "Records.h"
 
 #include <QStringList>

@@ -32,7 +32,7 @@ void press(FormStart& m, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifie
     QTest::keyClick(to ? to : static_cast<QWidget*>(m.French), key, mods);
 }
 
-int16_t state(Harness& h, int k) { return h.shared.board.PlayerGrid[static_cast<size_t>(k)]; }
+int16_t state(Harness& h, int k) { return h.shared.board().PlayerGrid[static_cast<size_t>(k)]; }
 
 QString accName(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); }
 QString accDescription(QObject* o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Description); }
@@ -149,7 +149,7 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     press(m, Qt::Key_Down); // cell 7
     press(m, Qt::Key_H);
     QCOMPARE(state(h, 7), kHinted);
-    QCOMPARE(h.shared.game.HintCount, 1);
+    QCOMPARE(h.shared.counters().HintCount, 1);
     QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
     QCOMPARE(m.Cell[7]->content().back, QColor(192, 192, 192));
     QCOMPARE(m.Cell[7]->content().painted, QVector<const Picture*>{art.overlay(hidden[7])});
@@ -193,11 +193,11 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
 void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
-    const Board before = h.shared.board;
+    const Board before = h.shared.board();
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_H, Qt::Key_Return, Qt::Key_Enter})
         press(m, k);
-    QVERIFY(h.shared.board.PlayerGrid == before.PlayerGrid);
-    QCOMPARE(h.shared.game.HintCount, 0);
+    QVERIFY(h.shared.board().PlayerGrid == before.PlayerGrid);
+    QCOMPARE(h.shared.counters().HintCount, 0);
     QVERIFY(!m.formResultat.loaded());
     QCOMPARE(framedCell(m), -1);
     press(m, Qt::Key_Right);
@@ -223,7 +223,7 @@ void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
     for (const auto& k : keys) press(m, k.key, k.mods);
     for (int c = 0; c < kCells; ++c) QCOMPARE(state(h, c), kEmpty);
     QCOMPARE(m.boardKeys->cursor().cell, 0);
-    QCOMPARE(h.shared.game.HintCount, 0);
+    QCOMPARE(h.shared.counters().HintCount, 0);
     QVERIFY(!m.formResultat.loaded());
     // Escape still hides the tiles.
     m.MnuPaternItem_Click();

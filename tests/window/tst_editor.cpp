@@ -75,12 +75,12 @@ void EditorTest::createTurnsTheBoardIntoAnEditor() {
     QCOMPARE(m.Solution->backColor(), QColor(192, 192, 192));
     QCOMPARE(m.PointS->text(), QStringLiteral("000"));
     QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(h.shared.GridLoaded, kFalse);
-    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.Tag[k], std::string("5"));
+    QCOMPARE(h.shared.gridLoaded(), kFalse);
+    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().Tag[k], std::string("5"));
     m.Cell_DragDrop(0, 3);
-    QCOMPARE(h.shared.board.PlayerGrid[0], 3);
+    QCOMPARE(h.shared.board().PlayerGrid[0], 3);
     m.Cell_Click(0);
-    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 }
 
 void EditorTest::savingACompleteGridAppendsItUnplayed() {
@@ -101,7 +101,7 @@ void EditorTest::savingACompleteGridAppendsItUnplayed() {
     QCOMPARE(added.mark, int16_t(0));
     expectState(m, kNotEditing);
     QCOMPARE(m.Motif[4]->backColor(), QColor(255, 128, 0));
-    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.PlayerGrid[k], kEmpty);
+    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().PlayerGrid[k], kEmpty);
     for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
 }
 
@@ -115,9 +115,9 @@ void EditorTest::savingAnIncompleteGridShowsThePromptAndLosesIt() {
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("You must complete the grid in order to save it !")});
     QVERIFY(!QFile::exists(h.path(QStringLiteral("Level1.dat"))));
     expectState(m, kNotEditing);
-    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 
-    h.shared.SavePrompt = "Vous devez compl\xc3\xa9ter la grille avant d' enregistrer !";
+    h.main->SetFrench(); // the prompt in use follows the language
     m.MnuCreateItem->trigger();
     m.MnuLev[3]->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("Vous devez compl\u00e9ter la grille avant d' enregistrer !"));
@@ -158,7 +158,7 @@ void EditorTest::createIsNotReachedDuringAGame() {
     m.MnuLevelItem[0]->trigger();
     QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(menuShown(m.FileMenu));
-    QCOMPARE(h.shared.GridLoaded, kTrue);
+    QCOMPARE(h.shared.gridLoaded(), kTrue);
     QVERIFY(!m.Motif[4]->testAttribute(Qt::WA_ForceDisabled));
 }
 
@@ -187,7 +187,7 @@ void EditorTest::anUnwritableTableKeepsTheDrawing() {
     QCOMPARE(h.messages.texts.size(), 1);
     QVERIFY(h.messages.texts[0].contains(QStringLiteral("could not be saved")));
     expectState(m, kEditing); // still editing, the drawing intact
-    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board.PlayerGrid[k], 3);
+    for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().PlayerGrid[k], 3);
     // Once the way is clear the same drawing saves.
     QVERIFY(QDir(h.dir.path()).rmdir(QStringLiteral("Level3.dat")));
     m.MnuLev[2]->trigger();

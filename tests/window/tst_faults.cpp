@@ -55,7 +55,7 @@ struct Hostile : Harness {
         start();
         data = dir.path() + QStringLiteral("/data");
         QDir().mkpath(data);
-        shared.DataPath = data.toStdString() + "/";
+        PlayAccess::dataPath(shared) = data.toStdString() + "/";
         writeGrids(QStringLiteral("data/Level2.dat"), kAllMotifs, 3);
     }
     ~Hostile() {
@@ -76,7 +76,7 @@ struct Hostile : Harness {
         }
         switch (fault) {
         case Fault::Missing:
-            shared.DataPath = (dir.path() + QStringLiteral("/gone/")).toStdString();
+            PlayAccess::dataPath(shared) = (dir.path() + QStringLiteral("/gone/")).toStdString();
             return true;
         case Fault::ReadOnly:
             for (const QString& n : names) ::chmod((data + "/" + n).toLocal8Bit().constData(), 0444);
@@ -114,9 +114,9 @@ struct PlayState {
     bool operator==(const PlayState&) const = default;
 };
 PlayState playState(Harness& h) {
-    const Board& b = h.shared.board;
+    const Board& b = h.shared.board();
     return {b.PlayerGrid, b.Tag, b.cells, h.main->PointS->text(), h.main->Temps->text(),
-            h.shared.game.Score, h.shared.GridLoaded, h.main->Timer1->isActive()};
+            h.shared.counters().Score, h.shared.gridLoaded(), h.main->Timer1->isActive()};
 }
 
 } // namespace
@@ -160,9 +160,9 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
     PlayState expected = before;
     expected.clock = false;
     QVERIFY(playState(h) == expected);
-    QCOMPARE(h.shared.game.CurrentLevel, 1);
-    QCOMPARE(h.shared.game.HintCount, 0);
-    QCOMPARE(h.shared.game.PenaltyMinutes, 0);
+    QCOMPARE(h.shared.counters().CurrentLevel, 1);
+    QCOMPARE(h.shared.counters().HintCount, 0);
+    QCOMPARE(h.shared.counters().PenaltyMinutes, 0);
     QVERIFY(!m.Frame1->isEnabled());
     QVERIFY(menuShown(m.MnuPatern));
     QVERIFY(menuShown(m.MnuOption));
@@ -170,7 +170,7 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
 
     // The game goes on: a level that can be read still starts.
     h.user.reset();
-    if (Fault(fault) == Fault::Missing) h.shared.DataPath = h.data.toStdString() + "/";
+    if (Fault(fault) == Fault::Missing) PlayAccess::dataPath(h.shared) = h.data.toStdString() + "/";
     h.messages.texts.clear();
     m.MnuLevelItem[1]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 2 of 3")});
@@ -181,8 +181,8 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     QFETCH(int, fault);
     Hostile h;
     FormStart& m = *h.main;
-    h.shared.ScoreRank = 0;
-    h.shared.game.CurrentLevel = 1;
+    PlayAccess::scoreRank(h.shared) = 0;
+    PlayAccess::counters(h.shared).CurrentLevel = 1;
     MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Pts1.Dat")}, Fault(fault) == Fault::ReadOnly);
     const Snapshot files = snapshot(h.dir.path());
 
@@ -190,7 +190,7 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { m.OfferTopTen(1, 120); });
     FormWin* win = m.formWin.get();
     QVERIFY(win);
-    QCOMPARE(h.shared.ScoreRank, 0);
+    QCOMPARE(h.shared.scoreRank(), 0);
     win->TextName->setText(QStringLiteral("Ines"));
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { win->Command1_Click(); });
     QCOMPARE(h.messages.texts, QStringList{kScoreNotStored});
@@ -222,13 +222,13 @@ void FaultsTest::editedGridThatCannotBeSavedStaysOnTheBoard() {
     QCOMPARE(h.messages.texts, QStringList{kGridNotSaved});
     QVERIFY(snapshot(h.dir.path()) == files);
     // Still in the editor with the drawing, so the player can mend the directory and save again.
-    QCOMPARE(h.shared.board.PlayerGrid, drawn);
+    QCOMPARE(h.shared.board().PlayerGrid, drawn);
     QVERIFY(!menuShown(m.FileMenu));
     QVERIFY(m.MnuStopItem->isEnabled());
 
     m.MnuStopItem->trigger();
     QVERIFY(menuShown(m.FileMenu));
-    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 }
 
 void FaultsTest::startDirectoryThatRefusesConfigDat_data() {
@@ -261,9 +261,9 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
     }
     // Start-up says nothing and takes the defaults.
     QVERIFY(h.messages.texts.isEmpty());
-    QCOMPARE(h.shared.DataPath, QDir::currentPath().toStdString() + "/");
-    QCOMPARE(h.shared.LangEnglish, kTrue);
-    QCOMPARE(h.shared.board.usePatTag, std::string("1"));
+    QCOMPARE(h.shared.dataPath(), QDir::currentPath().toStdString() + "/");
+    QCOMPARE(h.shared.language(), kTrue);
+    QCOMPARE(h.shared.board().usePatTag, std::string("1"));
     Snapshot afterStart = snapshot(h.dir.path());
     if (how == QLatin1String("full")) {
         QCOMPARE(afterStart.at("Config.Dat"), std::string()); // created empty, as any start does
@@ -333,7 +333,7 @@ void FaultsTest::gridTableThatShrinksBetweenTwoGames() {
 void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     Harness h;
     FormStart& m = h.start();
-    h.shared.game.CurrentLevel = 1;
+    PlayAccess::counters(h.shared).CurrentLevel = 1;
     auto game = [&](int16_t total, const QString& name) {
         m.OfferTopTen(1, total);
         FormWin* win = m.formWin.get();
@@ -347,7 +347,7 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     // Cut to its first entry: the missing ranks read as zero scores and are not filled again.
     QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), kScoreRecordSize));
     game(50, QStringLiteral("Bo"));
-    QCOMPARE(h.shared.ScoreRank, 2);
+    QCOMPARE(h.shared.scoreRank(), 2);
     QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 2 * kScoreRecordSize);
     QCOMPARE(entryAt(table, 1).score, 120);
@@ -356,7 +356,7 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     // Cut to nothing: the next check starts a fresh table of blank entries.
     QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), 0));
     game(-20, QStringLiteral("Cy"));
-    QCOMPARE(h.shared.ScoreRank, 1);
+    QCOMPARE(h.shared.scoreRank(), 1);
     table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 10 * kScoreRecordSize);
     QCOMPARE(entryAt(table, 1).score, -20);

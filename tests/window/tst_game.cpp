@@ -43,9 +43,9 @@ void GameTest::levelStartNamesTheGridAndStartsTheClock() {
     QVERIFY(!menuShown(m.MnuPatern));
     QVERIFY(!menuShown(m.MnuOption));
     QVERIFY(menuShown(m.FileMenu));
-    QCOMPARE(h.shared.GridLoaded, kTrue);
-    QCOMPARE(h.shared.game.CurrentLevel, 1);
-    QCOMPARE(h.shared.board.Tag[1], std::string("1"));
+    QCOMPARE(h.shared.gridLoaded(), kTrue);
+    QCOMPARE(h.shared.counters().CurrentLevel, 1);
+    QCOMPARE(h.shared.board().Tag[1], std::string("1"));
     for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
     const QByteArray bytes = h.read(QStringLiteral("Level1.dat"));
     QCOMPARE(static_cast<uint8_t>(bytes[2 * 74 + 72]), uint8_t(255));
@@ -63,14 +63,14 @@ void GameTest::missingTableShowsTheFailureAndStartsNothing() {
     QVERIFY(menuShown(m.MnuOption));
     QVERIFY(!m.Frame1->isEnabled());
     QVERIFY(!m.Timer1->isActive());
-    QCOMPARE(h.shared.game.CurrentLevel, 3);
-    QCOMPARE(h.shared.GridLoaded, kFalse);
+    QCOMPARE(h.shared.counters().CurrentLevel, 3);
+    QCOMPARE(h.shared.gridLoaded(), kFalse);
 }
 
 void GameTest::failureMessageFollowsTheLanguage() {
     Harness h;
     h.start();
-    h.shared.LangEnglish = kFalse;
+    h.shared.setLanguage(kFalse);
     h.main->LoadLevel(4);
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Le programme ne peut trouver le fichier de donn\u00e9es.")});
 }
@@ -82,7 +82,7 @@ void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {
     for (int i = 0; i < 5; ++i) m.Timer1_Timer();
     h.messages.whileOpen = [&](const QString&) { m.Timer1_Timer(); };
     m.MnuLevelItem[0]->trigger(); // abandons the game under way
-    QCOMPARE(h.shared.game.Seconds, 0);
+    QCOMPARE(h.shared.counters().Seconds, 0);
     QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
     QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 4 of 12"));
 }
@@ -95,7 +95,7 @@ void GameTest::clockTickShowsTheTimeAndParksTheFocus() {
     m.PointS->setFocus();
     for (int i = 0; i < 61; ++i) m.Timer1_Timer();
     QCOMPARE(m.Temps->text(), QStringLiteral("00:01:01"));
-    QCOMPARE(h.shared.game.PenaltyMinutes, 1);
+    QCOMPARE(h.shared.counters().PenaltyMinutes, 1);
     QCOMPARE(m.PointS->text(), QStringLiteral("000"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
 }
@@ -108,12 +108,12 @@ void GameTest::twoHintsOnOneCellCostForty() {
     QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
     m.Cell_DragDrop(8, kHintPicture);
     QCOMPARE(m.PointS->text(), QStringLiteral("-40"));
-    QCOMPARE(h.shared.game.HintCount, 2);
+    QCOMPARE(h.shared.counters().HintCount, 2);
     QCOMPARE(m.Cell[8]->content().picture, static_cast<const Picture*>(nullptr));
     QCOMPARE(m.Cell[8]->content().back, QColor(192, 192, 192));
     QCOMPARE(m.Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kAllMotifs)[8])});
     m.Cell_Click(8); // a hinted cell stays
-    QCOMPARE(h.shared.board.PlayerGrid[8], kHinted);
+    QCOMPARE(h.shared.board().PlayerGrid[8], kHinted);
 }
 
 void GameTest::revealNeedsALoadedGrid() {
@@ -125,7 +125,7 @@ void GameTest::revealNeedsALoadedGrid() {
     // During a game the Option menu is greyed out, yet its shortcut still reveals.
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(h.shared.GridLoaded, kFalse);
+    QCOMPARE(h.shared.gridLoaded(), kFalse);
     QCOMPARE(m.Cell[1]->content().painted, QVector<const Picture*>{Art::get().overlay(1)});
     m.MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
@@ -199,7 +199,7 @@ void GameTest::scoreSheetRowLabelsInFrench() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
-    h.shared.LangEnglish = kFalse;
+    h.shared.setLanguage(kFalse);
     m.Solution_Click();
     FormResultat* s = sheet(h);
     QCOMPARE(s->Label1->text(), QStringLiteral("Indices"));

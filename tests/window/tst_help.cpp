@@ -301,8 +301,8 @@ void HelpTest::clockPausesWhileHelpIsOpen() {
         Harness h;
         FormStart& m = h.start();
         if (running) h.runClock();
-        h.shared.game.Seconds = 42;
-        h.shared.board.PlayerGrid[7] = 1;
+        PlayAccess::counters(h.shared).Seconds = 42;
+        PlayAccess::board(h.shared).PlayerGrid[7] = 1;
         FormHelp* help = openHelp(h);
         QCOMPARE(help->TimerWasOn, int16_t(running ? -1 : 0));
         QVERIFY(!m.Timer1->isActive());
@@ -311,7 +311,7 @@ void HelpTest::clockPausesWhileHelpIsOpen() {
         QVERIFY(!m.formHelp.loaded());
         QVERIFY(m.isEnabled());
         QCOMPARE(m.Timer1->isActive(), running);
-        QCOMPARE(h.shared.game.Seconds, int16_t(42));
+        QCOMPARE(h.shared.counters().Seconds, int16_t(42));
         QCOMPARE(m.Cell[7]->content().painted.size(), 1); // the board was redrawn
     }
 }

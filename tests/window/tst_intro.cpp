@@ -34,11 +34,11 @@ public:
     bool playWave(const QString& path) override {
         played << path;
         if (about) {
-            ticksWhilePlaying = shared->IntroTicks;
+            ticksWhilePlaying = shared->introTicks();
             topWhilePlaying = about->labelTopTwips();
             timerWhilePlaying = about->Timer1->isActive();
             about->Timer1_Timer();
-            ticksAfterNestedTick = shared->IntroTicks;
+            ticksAfterNestedTick = shared->introTicks();
         }
         return result;
     }
@@ -65,7 +65,7 @@ FormAbout* drawMainWindow(Harness& h) {
 
 // Starts the main window with its start-up intro; the intro's window.
 FormAbout* startWithIntro(Harness& h) {
-    h.shared.introAtStartup = true;
+    h.shared.setIntroAtStartup(true);
     h.start();
     return drawMainWindow(h);
 }
@@ -79,8 +79,8 @@ void expectClosed(Harness& h, FormAbout* about) {
     QVERIFY(!about->isVisible());
     QVERIFY(!about->Timer1->isActive());
     QVERIFY(h.main->isEnabled());
-    QCOMPARE(h.shared.IntroSound, int16_t(0));
-    QCOMPARE(h.shared.IntroTicks, int16_t(0));
+    QCOMPARE(h.shared.introSound(), int16_t(0));
+    QCOMPARE(h.shared.introTicks(), int16_t(0));
 }
 
 // The largest difference of one colour channel between two pictures of the same size.
@@ -158,7 +158,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     for (const auto& c : cases) {
         Harness h;
         if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
-        h.shared.introAtStartup = true;
+        h.shared.setIntroAtStartup(true);
         FormStart& m = h.start();
         // The intro waits for the main window's first drawing, which shows it disabled already.
         QVERIFY2(!m.formAbout.loaded(), c.what);
@@ -177,8 +177,8 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         QVERIFY(about->Timer1->isActive());
         QCOMPARE(about->Timer1->interval(), kIntroTickMs);
         QCOMPARE(about->TimerWasOn, int16_t(0));
-        QCOMPARE(h.shared.IntroSound, int16_t(-1));
-        QCOMPARE(h.shared.IntroTicks, int16_t(0));
+        QCOMPARE(h.shared.introSound(), int16_t(-1));
+        QCOMPARE(h.shared.introTicks(), int16_t(0));
         QVERIFY(m.Frame2->isVisible());
 
         // Neither window answers while the intro runs.
@@ -202,13 +202,13 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     QVERIFY(about);
     probe.about = about;
     // A motif in the model that the cells do not show yet: the close redraws the board.
-    h.shared.board.PlayerGrid[0] = 2;
+    PlayAccess::board(h.shared).PlayerGrid[0] = 2;
     QVERIFY(m.Cell[0]->content().painted.isEmpty());
 
     tick(about, 229);
     QVERIFY(probe.played.isEmpty());
     tick(about, 1);
-    QCOMPARE(probe.played, QStringList{QString::fromStdString(h.shared.StartPath) + QStringLiteral("sound3.wav")});
+    QCOMPARE(probe.played, QStringList{QString::fromStdString(h.shared.startPath()) + QStringLiteral("sound3.wav")});
     QCOMPARE(probe.ticksWhilePlaying, 230);
     QCOMPARE(probe.topWhilePlaying, -2125);
     QVERIFY2(!probe.timerWhilePlaying, "the scroll's timer rests while the sound plays");
@@ -221,7 +221,7 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     tick(about, 1);
     QCOMPARE(about->labelTopTwips(), 3600);
     tick(about, 240);
-    QCOMPARE(h.shared.IntroTicks, int16_t(490));
+    QCOMPARE(h.shared.introTicks(), int16_t(490));
     QCOMPARE(about->labelTopTwips(), -2400);
     QVERIFY(about->isVisible());
     QVERIFY(!m.isEnabled());
@@ -251,7 +251,7 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
         QVERIFY2(about->isEnabled(), "a menu opening takes input");
         QVERIFY(!m.isEnabled());
         QCOMPARE(about->labelTopTwips(), 3600);
-        QCOMPARE(h.shared.IntroTicks, int16_t(0));
+        QCOMPARE(h.shared.introTicks(), int16_t(0));
         QCOMPARE(about->pos(), m.frameGeometry().topLeft() + pxPoint(990, 2780));
         tick(about, 490);
         QCOMPARE(about->labelTopTwips(), -2400); // no pause at tick 230: the text moved every tick
@@ -267,12 +267,12 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
 void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     Harness h;
     FormStart& m = h.start();
-    h.shared.board.PlayerGrid[5] = 3;
+    PlayAccess::board(h.shared).PlayerGrid[5] = 3;
     m.MnuAboutItem->trigger();
     QPointer<FormAbout> about = m.formAbout.get();
     QVERIFY(about);
     tick(about, 40);
-    QCOMPARE(h.shared.IntroTicks, int16_t(40));
+    QCOMPARE(h.shared.introTicks(), int16_t(40));
     QVERIFY(about->close());
     expectClosed(h, about);
     QCOMPARE(m.Cell[5]->content().painted, QVector<const Picture*>{Art::get().overlay(3)});
@@ -298,7 +298,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
             Harness h;
             FormStart& m = h.start();
             if (c.running) h.runClock();
-            h.shared.game.Seconds = 17;
+            PlayAccess::counters(h.shared).Seconds = 17;
             m.MnuAboutItem->trigger();
             FormAbout* about = m.formAbout.get();
             QVERIFY(about);
@@ -310,7 +310,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
                 tick(about, 491);
             QVERIFY(!m.formAbout.loaded());
             QCOMPARE(m.Timer1->isActive(), c.running);
-            QCOMPARE(h.shared.game.Seconds, int16_t(17));
+            QCOMPARE(h.shared.counters().Seconds, int16_t(17));
         }
     }
 }
@@ -319,7 +319,7 @@ void IntroTest::timerDrivesTheScroll() {
     Harness h;
     FormAbout* about = startWithIntro(h);
     QVERIFY(about);
-    QTRY_VERIFY(h.shared.IntroTicks >= 3);
+    QTRY_VERIFY(h.shared.introTicks() >= 3);
     QVERIFY(about->labelTopTwips() < 3600);
 }
 

@@ -84,8 +84,8 @@ private slots:
         if (record) h.writeConfig({signature.toStdString(), 1, "/data//", static_cast<int16_t>(language)});
         h.start();
         QCOMPARE(menus(*h.main), expectedMenus(french ? &CaptionRow::french : &CaptionRow::creation));
-        QCOMPARE(h.shared.LangEnglish, french ? int16_t(0) : int16_t(-1));
-        QCOMPARE(h.shared.SavePrompt, std::string(french ? kPromptFrench : kPromptEnglish));
+        QCOMPARE(h.shared.language(), french ? int16_t(0) : int16_t(-1));
+        QCOMPARE(h.shared.savePrompt(), std::string(french ? kPromptFrench : kPromptEnglish));
         QCOMPARE(h.main->windowTitle(), QStringLiteral("Vornix"));
     }
 
@@ -94,12 +94,12 @@ private slots:
         h.start();
         QTest::mouseClick(h.main->French, Qt::LeftButton);
         const QStringList once = menus(*h.main, true);
-        QCOMPARE(h.shared.LangEnglish, int16_t(0));
-        QCOMPARE(h.shared.SavePrompt, std::string(kPromptFrench));
+        QCOMPARE(h.shared.language(), int16_t(0));
+        QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
         QTest::mouseClick(h.main->French, Qt::LeftButton);
         QCOMPARE(menus(*h.main, true), once);
-        QCOMPARE(h.shared.LangEnglish, int16_t(0));
-        QCOMPARE(h.shared.SavePrompt, std::string(kPromptFrench));
+        QCOMPARE(h.shared.language(), int16_t(0));
+        QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
     }
 
@@ -116,7 +116,7 @@ private slots:
                                                      after[i].section(QStringLiteral(" | "), 0, 0);
         QCOMPARE(changed, (QStringList{QStringLiteral("Level 2  -> Level 2"), QStringLiteral("&Vornix -> &Pattern"),
                                        QStringLiteral("How &To Play ? -> &How &To Play?")}));
-        QCOMPARE(h.shared.LangEnglish, int16_t(-1));
+        QCOMPARE(h.shared.language(), int16_t(-1));
     }
 
     void switchingBackAndForthChangesOnlyTheCaptions() {
@@ -134,7 +134,7 @@ private slots:
         h.main->SetEnglish();
         QCOMPARE(menus(*h.main, true), englishState);
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::english));
-        QCOMPARE(h.shared.SavePrompt, std::string(kPromptEnglish));
+        QCOMPARE(h.shared.savePrompt(), std::string(kPromptEnglish));
         QVERIFY(h.main->Timer1->isActive());
         QCOMPARE(h.main->PointS->text(), QStringLiteral("-20"));
         QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));

@@ -126,9 +126,9 @@ void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
         QCOMPARE(c->content().picture, tile1);
         QVERIFY(c->content().painted.isEmpty());
     }
-    QCOMPARE(h.shared.DataPath, h.shared.StartPath);
-    QVERIFY(h.shared.StartPath.ends_with('/'));
-    QCOMPARE(h.shared.LangEnglish, kTrue);
+    QCOMPARE(h.shared.dataPath(), h.shared.startPath());
+    QVERIFY(h.shared.startPath().ends_with('/'));
+    QCOMPARE(h.shared.language(), kTrue);
     QVERIFY(h.messages.texts.isEmpty());
 }
 
@@ -141,7 +141,7 @@ void MainWindowTest::clickClearsACellAndParksTheFocus() {
     QCOMPARE(m.Cell[3]->content().painted.size(), 1);
     m.Motif[0]->setFocus();
     QTest::mouseClick(m.Cell[3], Qt::LeftButton);
-    QCOMPARE(h.shared.board.PlayerGrid[3], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[3], kEmpty);
     QVERIFY(m.Cell[3]->content().painted.isEmpty());
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
 }
@@ -160,7 +160,7 @@ void MainWindowTest::droppedMotifPaintsTheCell() {
     QApplication::sendEvent(cell, &drop);
     QVERIFY(drop.isAccepted());
     QCoreApplication::processEvents(); // the drop's work is queued after the drag
-    QCOMPARE(h.shared.board.PlayerGrid[14], 2);
+    QCOMPARE(h.shared.board().PlayerGrid[14], 2);
     QCOMPARE(cell->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
 
     // Data that is not a game button is refused.
@@ -180,7 +180,7 @@ void MainWindowTest::backgroundTilesShowAndRetileTheBoard() {
     for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
     QTest::mouseClick(m.ComMotif[2], Qt::LeftButton);
     for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
-    QCOMPARE(h.shared.board.usePatTag, std::string("2"));
+    QCOMPARE(h.shared.board().usePatTag, std::string("2"));
     for (auto* c : m.Cell) QCOMPARE(c->content().picture, Art::get().tilePicture(2));
     // The cells really show other pixels.
     const QImage before = m.Cell[0]->grab().toImage();

@@ -48,7 +48,7 @@ bool doubleClickDir(FormOption& w, const QString& path) {
 // A second run of the game in the same start directory.
 struct NextStart {
     explicit NextStart(Harness& h) : main(shared, h.services) {
-        shared.introAtStartup = false;
+        shared.setIntroAtStartup(false);
         main.Form_Load();
     }
     Play shared;
@@ -58,7 +58,7 @@ struct NextStart {
 // The next start takes its data directory from the saved record and plays level 1 from there.
 void expectNextStartPlaysFrom(Harness& h, const std::string& dataPath) {
     NextStart next(h);
-    QCOMPARE(next.shared.DataPath, dataPath);
+    QCOMPARE(next.shared.dataPath(), dataPath);
     next.main.MnuLevelItem_Click(1);
     QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
 }
@@ -73,9 +73,9 @@ private slots:
         h.start();
         QVERIFY(QFile::exists(h.path(QStringLiteral("Config.Dat"))));
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
-        QCOMPARE(h.shared.StartPath, cwd() + "/");
-        QCOMPARE(h.shared.DataPath, cwd() + "/");
-        QCOMPARE(h.shared.board.usePatTag, std::string("1"));
+        QCOMPARE(h.shared.startPath(), cwd() + "/");
+        QCOMPARE(h.shared.dataPath(), cwd() + "/");
+        QCOMPARE(h.shared.board().usePatTag, std::string("1"));
         QCOMPARE(h.main->Cell[0]->content().picture, Art::get().tilePicture(1));
     }
 
@@ -83,16 +83,16 @@ private slots:
         Harness h;
         h.writeConfig({"QWENDO", 3, "   /srv/vornix data//  ", -1});
         h.start();
-        QCOMPARE(h.shared.DataPath, std::string("/srv/vornix data//"));
-        QCOMPARE(h.shared.StartPath, cwd() + "/");
-        QCOMPARE(h.shared.board.usePatTag, std::string("3"));
+        QCOMPARE(h.shared.dataPath(), std::string("/srv/vornix data//"));
+        QCOMPARE(h.shared.startPath(), cwd() + "/");
+        QCOMPARE(h.shared.board().usePatTag, std::string("3"));
     }
 
     void tileOutOfRangeLeavesCellsWithoutATile() {
         Harness h;
         h.writeConfig({"QWENDO", 9, "/data//", -1});
         h.start();
-        QCOMPARE(h.shared.board.usePatTag, std::string("9"));
+        QCOMPARE(h.shared.board().usePatTag, std::string("9"));
         for (int k = 0; k < kCells; ++k) QVERIFY2(h.main->Cell[k]->content().picture == nullptr, qPrintable(QString::number(k)));
         // and a save keeps that number
         FormOption* w = openOptions(h);
@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(w->MnuExit->text(), QStringLiteral("&Exit"));
         QCOMPARE(w->Text1->text().toStdString(), cwd());
         QCOMPARE(w->Dir1->path().toStdString(), cwd());
-        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QCOMPARE(h.shared.dataPath(), cwd() + "/");
         QVERIFY2(h.main->Timer1->isActive(), "the Options window leaves the clock alone");
     }
 
@@ -128,7 +128,7 @@ private slots:
         openOptions(h)->MnuExit->trigger();
         QVERIFY(!h.main->formOption.loaded());
         QVERIFY(h.main->isEnabled());
-        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QCOMPARE(h.shared.dataPath(), cwd() + "/");
         QCOMPARE(h.read(QStringLiteral("Config.Dat")), before);
     }
 
@@ -165,7 +165,7 @@ private slots:
         QVERIFY(doubleClickDir(*w, tables));
         QCOMPARE(w->Dir1->path(), tables);
         QCOMPARE(w->Text1->text(), tables);
-        QCOMPARE(h.shared.DataPath, tables.toStdString() + "/");
+        QCOMPARE(h.shared.dataPath(), tables.toStdString() + "/");
 
         w->MnuSave->trigger();
         QVERIFY(!h.main->formOption.loaded());
@@ -210,8 +210,8 @@ private slots:
         QCOMPARE(trim(saved.dataPath), cwd() + "//");
 
         NextStart next(h);
-        QCOMPARE(next.shared.LangEnglish, int16_t(0));
-        QCOMPARE(next.shared.board.usePatTag, std::string("3"));
+        QCOMPARE(next.shared.language(), int16_t(0));
+        QCOMPARE(next.shared.board().usePatTag, std::string("3"));
         QCOMPARE(next.main.Cell[7]->content().picture, Art::get().tilePicture(3));
     }
 
@@ -236,21 +236,21 @@ private slots:
         FormOption* w = openOptions(h);
         const QString target = QDir::currentPath() + "/" + name;
         QVERIFY(w->Dir1->setPath(target));
-        QCOMPARE(h.shared.DataPath, target.toStdString() + "/");
+        QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
 
         w->MnuSave_Click();
         QCOMPARE(h.messages.texts, QStringList{q(pathFaultText(static_cast<PathFault>(fault), int16_t(language)))});
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
         QVERIFY(h.main->formOption.loaded());
         QVERIFY(!h.main->isEnabled());
-        QCOMPARE(h.shared.DataPath, target.toStdString() + "/");
+        QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
     }
 
     void saveThatCannotWriteStaysOpenSilently() {
         Harness h;
         QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Config.Dat"))); // not a file that can be written
         h.start();
-        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QCOMPARE(h.shared.dataPath(), cwd() + "/");
         FormOption* w = openOptions(h);
         w->MnuSave_Click();
         QVERIFY(h.messages.texts.isEmpty());
@@ -284,7 +284,7 @@ private slots:
         const QString expected = hereOnRoot ? here : QStringLiteral("/");
         QCOMPARE(w->Dir1->path(), expected);
         QCOMPARE(w->Text1->text(), expected);
-        QCOMPARE(h.shared.DataPath, expected.toStdString() + "/");
+        QCOMPARE(h.shared.dataPath(), expected.toStdString() + "/");
     }
 
     void driveThatCannotBeReadLeavesTheListsAlone() {
@@ -298,7 +298,7 @@ private slots:
         QCOMPARE(w->Drive1->currentIndex(), before);
         QCOMPARE(w->Dir1->path().toStdString(), cwd());
         QCOMPARE(w->Text1->text().toStdString(), cwd());
-        QCOMPARE(h.shared.DataPath, cwd() + "/");
+        QCOMPARE(h.shared.dataPath(), cwd() + "/");
     }
 
     void directoryListShowsThePathThenItsDirectories() {

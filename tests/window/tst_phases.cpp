@@ -84,7 +84,7 @@ void PhasesTest::fileMenuKeysDoNothingInTheEditor() {
     QCOMPARE(ended.count(), 0);
     QCOMPARE(h.tables(), before); // no grid used up
     QCOMPARE(h.shared.phase(), Phase::Editing);
-    QCOMPARE(h.shared.board.PlayerGrid[0], 2);
+    QCOMPARE(h.shared.board().PlayerGrid[0], 2);
     QVERIFY(!menuShown(m.FileMenu));
     QVERIFY(m.MnuStopItem->isEnabled());
     QVERIFY(!m.Timer1->isActive());
@@ -99,21 +99,21 @@ void PhasesTest::configKeyDoesNothingDuringAGame() {
     Tables h;
     FormStart& m = *h.main;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    h.shared.DataPath = h.dir.filePath(QStringLiteral("data/")).toStdString();
+    PlayAccess::dataPath(h.shared) = h.dir.filePath(QStringLiteral("data/")).toStdString();
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("data")));
     h.writeGrids(QStringLiteral("data/Level1.dat"), kAllSkulls);
-    const std::string dataPath = h.shared.DataPath;
+    const std::string dataPath = h.shared.dataPath();
     m.MnuLevelItem[0]->trigger();
 
     QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
     QVERIFY(!m.formOption.loaded());
-    QCOMPARE(h.shared.DataPath, dataPath); // the game's scores go where its grids came from
+    QCOMPARE(h.shared.dataPath(), dataPath); // the game's scores go where its grids came from
     QVERIFY(m.isEnabled());
     QVERIFY(m.Timer1->isActive());
 
     // The reveal's key still works during a game, and after the game the Config key opens Options.
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(h.shared.GridLoaded, kFalse);
+    QCOMPARE(h.shared.gridLoaded(), kFalse);
     m.Solution_Click();
     m.formResultat.get()->close();
     if (m.formWin.get()) m.formWin.get()->close();
@@ -132,16 +132,16 @@ void PhasesTest::dropsComeOnlyFromThisGameWhileTheButtonIsInUse() {
     // Between games the motif frame is out of use: nothing lands.
     QVERIFY(!dragEnters(m.Cell[0], motif.get()));
     QVERIFY(!drops(m.Cell[0], motif.get()));
-    QCOMPARE(h.shared.board.PlayerGrid[0], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 
     // In the editor the motifs land, the hint does not.
     m.MnuCreateItem->trigger();
     QVERIFY(dragEnters(m.Cell[0], motif.get()));
     QVERIFY(drops(m.Cell[0], motif.get()));
-    QCOMPARE(h.shared.board.PlayerGrid[0], 1);
+    QCOMPARE(h.shared.board().PlayerGrid[0], 1);
     QVERIFY(!dragEnters(m.Cell[1], hint.get()));
     QVERIFY(!drops(m.Cell[1], hint.get()));
-    QCOMPARE(h.shared.board.PlayerGrid[1], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[1], kEmpty);
     m.MnuStopItem->trigger();
 
     // During a game both land, but never a button dragged out of another copy of the game.
@@ -149,17 +149,17 @@ void PhasesTest::dropsComeOnlyFromThisGameWhileTheButtonIsInUse() {
     QCOMPARE(h.shared.phase(), Phase::Playing);
     QVERIFY(!dragEnters(m.Cell[2], otherCopy.get()));
     QVERIFY(!drops(m.Cell[2], otherCopy.get()));
-    QCOMPARE(h.shared.board.PlayerGrid[2], kEmpty);
+    QCOMPARE(h.shared.board().PlayerGrid[2], kEmpty);
     QVERIFY(drops(m.Cell[3], hint.get()));
-    QCOMPARE(h.shared.board.PlayerGrid[3], kHinted);
+    QCOMPARE(h.shared.board().PlayerGrid[3], kHinted);
     QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
 
     // After the bulb the board takes nothing more.
     m.Solution_Click();
     m.formResultat.get()->close();
-    const auto scored = h.shared.board.PlayerGrid;
+    const auto scored = h.shared.board().PlayerGrid;
     QVERIFY(!drops(m.Cell[4], motif.get()));
-    QCOMPARE(h.shared.board.PlayerGrid, scored);
+    QCOMPARE(h.shared.board().PlayerGrid, scored);
 }
 
 void PhasesTest::aNewLevelRestartsTheClock() {

@@ -85,7 +85,7 @@ void drawMainWindow() {
 
 // A start as a player gets it: the intro opens over the main window once it is drawn.
 FormAbout* startWithIntro(Harness& h) {
-    h.shared.introAtStartup = true;
+    h.shared.setIntroAtStartup(true);
     h.start();
     drawMainWindow();
     return h.main->formAbout.get();
@@ -123,6 +123,7 @@ private slots:
     void menusStayAsTheGameAfterASideWindowCloses();
     void afterTheStartUpIntroSaveIsGrey();
     void aLevelThatDoesNotLoadStopsTheClock();
+    void backgroundAndRevealKeysActUnderTheGreyOptionMenu();
     void eachEntryKeepsItsNameWindow();
     void soak();
 };
@@ -203,6 +204,28 @@ void RenderTest::aLevelThatDoesNotLoadStopsTheClock() {
     QVERIFY(!m.Timer1->isActive());
     m.Timer1_Timer(); // a tick that was already due
     QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(differences(h), QString());
+}
+
+// The Option menu is grey during a game, itself and its entry; its Background and reveal keys
+// still act, as they are meant to.
+void RenderTest::backgroundAndRevealKeysActUnderTheGreyOptionMenu() {
+    StartedGame h(kAllSkulls);
+    FormStart& m = h.m;
+    QVERIFY(QTest::qWaitForWindowActive(&m));
+    QTest::keyClick(&m, Qt::Key_F1);
+    QCOMPARE(h.shared.phase(), Phase::Playing);
+    QVERIFY(!menuShown(m.MnuOption));
+    QVERIFY(!m.MnuOption->isEnabled());
+    QTest::keyClick(&m, Qt::Key_B, Qt::ControlModifier);
+    for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
+    QTest::keyClick(&m, Qt::Key_Escape);
+    QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.shared.gridLoaded(), kFalse); // revealed
+    QCOMPARE(h.shared.board().PlayerGrid[0], 0);
+    // Its Config key does not: Options never opens during a game.
+    QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
+    QVERIFY(!m.formOption.loaded());
     QCOMPARE(differences(h), QString());
 }
 
@@ -376,7 +399,7 @@ private:
     void sheetCloses() {
         note(QStringLiteral("the sheet closes"));
         const int16_t total = static_cast<int16_t>(m_.formResultat.get()->FinalTotal->text().toInt());
-        const QString table = QStringLiteral("Pts%1.Dat").arg(h_.shared.game.CurrentLevel);
+        const QString table = QStringLiteral("Pts%1.Dat").arg(h_.shared.counters().CurrentLevel);
         const QByteArray before = h_.read(table);
         bool enters = before.isEmpty(); // a fresh table is ten blank entries of -10000
         if (enters) enters = total > -10000;

@@ -42,8 +42,8 @@ void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
         if (what == QStringLiteral("name window")) continue;
         Harness h;
         h.start();
-        h.shared.DataPath = h.dir.path().toStdString() + "/";
-        h.shared.game.CurrentLevel = 1;
+        PlayAccess::dataPath(h.shared) = h.dir.path().toStdString() + "/";
+        PlayAccess::counters(h.shared).CurrentLevel = 1;
         h.main->OfferTopTen(1, 50);
         QPointer<FormWin> win = h.main->formWin.get();
         QVERIFY(win);

@@ -32,12 +32,12 @@ QByteArray threeEntriesTable() { return tableBytes(threeEntries()); }
 struct TopTen : Harness {
     explicit TopTen(int level = 1) {
         start();
-        shared.DataPath = dir.path().toStdString() + "/";
-        shared.game.CurrentLevel = static_cast<int16_t>(level);
+        PlayAccess::dataPath(shared) = dir.path().toStdString() + "/";
+        PlayAccess::counters(shared).CurrentLevel = static_cast<int16_t>(level);
     }
     // The end of a game: the sheet leaves the total in PointS and offers it to the top ten.
     FormWin* finishGame(int16_t total) {
-        main->OfferTopTen(shared.game.CurrentLevel, total);
+        main->OfferTopTen(shared.counters().CurrentLevel, total);
         return main->formWin.get();
     }
 };
@@ -94,7 +94,7 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
 
 void TopTenTest::frenchTextsOfTheNameWindow() {
     TopTen h;
-    h.shared.LangEnglish = kFalse;
+    h.shared.setLanguage(kFalse);
     FormWin* win = h.finishGame(50);
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
@@ -133,13 +133,13 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
 
     TopTen h(level);
     if (!table.isEmpty()) h.writeFile(QStringLiteral("Pts%1.Dat").arg(level), table);
-    if (missingDirectory) h.shared.DataPath = h.path(QStringLiteral("missing/")).toStdString();
-    h.shared.ScoreRank = 0;
+    if (missingDirectory) PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
+    PlayAccess::scoreRank(h.shared) = 0;
 
     FormWin* win = h.finishGame(static_cast<int16_t>(total));
     QCOMPARE(win != nullptr, opens);
     if (win) QVERIFY(win->isVisible());
-    QCOMPARE(int(h.shared.ScoreRank), rank);
+    QCOMPARE(int(h.shared.scoreRank()), rank);
 }
 
 void TopTenTest::saveWritesTheTotalTheCheckFound() {
@@ -147,14 +147,14 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
     h.writeFile(QStringLiteral("Pts3.Dat"), threeEntriesTable());
     FormWin* win = h.finishGame(250);
     QVERIFY(win);
-    QCOMPARE(int(h.shared.ScoreRank), 2);
+    QCOMPARE(int(h.shared.scoreRank()), 2);
 
     // Before the name is saved the player tries a level whose table is missing, then opens the
     // editor, which shows "000": Save still stores the total the check saw, in its level.
     h.main->MnuLevelItem[3]->trigger();
     h.main->MnuCreateItem->trigger();
     QCOMPARE(h.main->PointS->text(), QStringLiteral("000"));
-    QCOMPARE(int(h.shared.game.CurrentLevel), 4);
+    QCOMPARE(int(h.shared.counters().CurrentLevel), 4);
     h.messages.texts.clear();
     win->TextName->setText(QStringLiteral("Ren\u00e9e Fairweather-Longname"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
@@ -207,7 +207,7 @@ void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {
     QCOMPARE(h.read(QStringLiteral("Pts2.Dat")), blankTable());
 
     // A motif in the player grid that the cell does not show yet: the close's redraw paints it.
-    h.shared.board.PlayerGrid[0] = 2;
+    PlayAccess::board(h.shared).PlayerGrid[0] = 2;
     QVERIFY(h.main->Cell[0]->content().painted.isEmpty());
     win->TextName->setText(QStringLiteral("Nobody"));
     win->close();
@@ -235,11 +235,11 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     QFETCH(QString, message);
 
     TopTen h(1);
-    h.shared.LangEnglish = english ? kTrue : kFalse;
+    h.shared.setLanguage(english ? kTrue : kFalse);
     const QString table = QStringLiteral("Pts1.Dat");
     h.writeFile(table, threeEntriesTable());
-    h.shared.ScoreRank = 2; // left by an earlier game: a failed check must not write there
-    if (how == "missing") h.shared.DataPath = h.path(QStringLiteral("missing/")).toStdString();
+    PlayAccess::scoreRank(h.shared) = 2; // left by an earlier game: a failed check must not write there
+    if (how == "missing") PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
 
     FormWin* win = h.finishGame(how == "missing" ? int16_t{50} : int16_t{400});
     QVERIFY(win);
@@ -267,7 +267,7 @@ void TopTenTest::listWindowPausesTheClockWhileOpen() {
     QFETCH(bool, clockWasOn);
     TopTen h;
     if (clockWasOn) h.runClock();
-    h.shared.board.PlayerGrid[5] = 1;
+    PlayAccess::board(h.shared).PlayerGrid[5] = 1;
 
     h.main->MnuLItem_Click(2);
     FormScore* list = h.main->formScore.get();
