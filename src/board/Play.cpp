@@ -62,7 +62,11 @@ void Play::applySavedTile() {
     board.setCurrentTile(configValid ? ConfigRecord::decode(configBuffer.data()).tile : 1);
 }
 
-void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
+void Play::chooseDataPath(const std::string& folder) {
+    // No folder named is no choice: the data folder stays, rather than become the root.
+    if (folder.empty()) return;
+    DataPath = folder + "/";
+}
 
 ConfigSave Play::saveOptions() {
     ConfigSave out;
@@ -205,7 +209,7 @@ Play::Outcome Play::saveName(const std::string& name) {
     // Placed again by the table as it is now, under its lock: another copy may have changed it.
     TopTenCheck check{entry_ ? entry_->rank : int16_t{0}, false};
     if (entry_) check.seen = entry_->seen;
-    const bool stored = entry_ && SaveName(entry_->dataPath, entry_->level, check, entry_->total, name,
+    const bool stored = entry_ && WriteScore(entry_->dataPath, entry_->level, check, entry_->total, name,
                                            scoreBuffer) == SaveOutcome::Stored;
     entry_.reset();
     if (!stored) out.message = std::string(messageText(Message::ScoreNotStored, LangEnglish));
