@@ -2,6 +2,7 @@
 // and what each cell shows. Plain C++; the main window only mirrors it.
 #pragma once
 
+#include "files/Cells.h"
 #include "platform/PictureIndex.h"
 
 #include <array>
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace vx {
-
-constexpr int kCells = 36;
-
-// Cell states of the player grid.
-constexpr int16_t kEmpty = 5;
-constexpr int16_t kHinted = 4;
-constexpr int16_t kWrong = 7;
 
 struct Rgb {
     uint8_t r = 0, g = 0, b = 0;

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace vx {
 
@@ -46,6 +48,27 @@ QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int widt
     pal.setColor(QPalette::Text, fore);
     e->setPalette(pal);
     return e;
+}
+
+// The width a line edit gives its text: its contents less the frame, the text margins and the
+// two pixels it keeps clear at either end.
+int textRoom(const QLineEdit* e) {
+    QStyleOptionFrame opt;
+    opt.initFrom(e);
+    opt.rect = e->contentsRect();
+    opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+    opt.midLineWidth = 0;
+    opt.state |= QStyle::State_Sunken;
+    const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(e->textMargins());
+    return r.width() - 2 * 2;
+}
+
+// A number wider than its box would lose its front, the minus sign first: the face gives up
+// size instead, so that the count of a thousand hints or the product of a day on the clock
+// shows whole. Ordinary numbers keep the sheet's face.
+void showNumber(QLineEdit* box, long long value) {
+    box->setText(QString::number(value));
+    box->setFont(fitWidth(box->font(), box->text(), textRoom(box) - 1, 3));
 }
 
 } // namespace
@@ -112,7 +135,7 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     } rows[] = {{TextJuste, sheet.right},      {TextHint, sheet.hints},     {TextErreur, sheet.wrong},
                 {TextPenality, sheet.penalty}, {TotJuste, sheet.totRight},  {TotHint, sheet.totHint},
                 {TotFaux, sheet.totWrong},     {TotPenality, sheet.totPenalty}, {FinalTotal, sheet.total}};
-    for (const auto& row : rows) row.box->setText(QString::number(row.value));
+    for (const auto& row : rows) showNumber(row.box, row.value);
     nameBoxes(-1);
 }
 

@@ -2,6 +2,7 @@
 #include "board/Game.h"
 
 #include "platform/Numbers.h"
+#include "texts/Points.h"
 
 namespace vx {
 
@@ -33,7 +34,7 @@ void dropOnCell(Board& b, Counters& c, int k, int button) {
         b.cells[k].back = kHintGrey;
         b.paintMotifPicture(k, b.hidden(k));
         b.PlayerGrid[k] = kHinted;
-        c.Score = addSat(c.Score, -20);
+        c.Score = addSat(c.Score, kHintPoints);
         c.HintCount = addSat(c.HintCount, 1);
     }
 }
@@ -66,11 +67,11 @@ void scoreBoard(Board& b, Counters& c) {
     for (int i = 0; i < kCells; ++i) {
         if (b.PlayerGrid[i] == kHinted) continue;
         if (!cellRight(b, i)) {
-            c.Score = addSat(c.Score, -20);
+            c.Score = addSat(c.Score, kWrongPoints);
             c.WrongCount = addSat(c.WrongCount, 1);
             b.PlayerGrid[i] = kWrong;
         } else {
-            c.Score = addSat(c.Score, 40);
+            c.Score = addSat(c.Score, kRightPoints);
             c.RightCount = addSat(c.RightCount, 1);
         }
     }
@@ -82,10 +83,10 @@ ScoreSheet makeSheet(const Counters& c) {
     s.wrong = c.WrongCount;
     s.right = c.RightCount;
     s.penalty = c.PenaltyMinutes;
-    s.totHint = s.hints * -20;
-    s.totWrong = s.wrong * -20;
-    s.totRight = s.right * 40;
-    s.totPenalty = s.penalty * -5;
+    s.totHint = s.hints * kHintPoints;
+    s.totWrong = s.wrong * kWrongPoints;
+    s.totRight = s.right * kRightPoints;
+    s.totPenalty = s.penalty * kMinutePoints;
     s.total = s.totRight + s.totHint + s.totWrong + s.totPenalty;
     return s;
 }

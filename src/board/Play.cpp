@@ -109,7 +109,11 @@ void Play::applySavedTile() {
     board_.reset();
 }
 
-void Play::chooseDataPath(const std::string& folder) { DataPath = folder + "/"; }
+void Play::chooseDataPath(const std::string& folder) {
+    // No folder named is no choice: the data folder stays, rather than become the root.
+    if (folder.empty()) return;
+    DataPath = folder + "/";
+}
 
 ConfigSave Play::saveOptions() {
     ConfigSave out;
@@ -251,7 +255,7 @@ Play::Outcome Play::saveName(const std::string& name) {
     // Placed again by the table as it is now, under its lock: another copy may have changed it.
     TopTenCheck check{named_ ? named_->rank : int16_t{0}, !named_ || named_->failed};
     if (named_) check.seen = named_->seen;
-    const bool stored = named_ && SaveName(named_->dataPath, named_->level, check, named_->total, name,
+    const bool stored = named_ && WriteScore(named_->dataPath, named_->level, check, named_->total, name,
                                            scoreBuffer) == SaveOutcome::Stored;
     named_.reset();
     if (!stored) out.message = std::string(messageText(Message::ScoreNotStored, LangEnglish));

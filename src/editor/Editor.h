@@ -17,7 +17,7 @@ enum class GridAppend {
 
 // AppendGrid: the completeness check (cells 0..35, the first empty one stops it), then the
 // append to the level's table in dataPath through that level's buffer.
-GridAppend AppendGrid(const std::array<int16_t, 36>& cells, const std::string& dataPath, int level,
+GridAppend AppendGrid(const std::array<int16_t, kCells>& cells, const std::string& dataPath, int level,
                       GridRecord& buffer);
 
 } // namespace vx

@@ -81,6 +81,15 @@ bool DirList::setPath(const QString& path) {
     return true;
 }
 
+bool DirList::startAt(const QString& path) {
+    if (setPath(path)) return true;
+    const QString clean = QDir::cleanPath(QDir(path).absolutePath());
+    if (path.isEmpty() || !QFileInfo(clean).isDir()) return false;
+    path_ = clean;
+    fill();
+    return true;
+}
+
 void DirList::fill() {
     clear();
     QStringList chain;
@@ -154,9 +163,10 @@ FormOption::FormOption(MainWindow& main, Calls calls)
     Text1->setReadOnly(true);
     colour(Text1, kListGrey, kDarkOrange, sansFont(9.75, true));
 
-    // The drive list and the directory list start where the process is.
+    // The drive list and the directory list start where the process is, even in a folder that
+    // may not be listed: the data folder is then that folder, never the root.
     const QString here = QDir::currentPath();
-    Dir1->setPath(here);
+    Dir1->startAt(here);
     fillDrives();
     driveShown_ = Drive1->findData(volumeOf(Dir1->path()));
     {
@@ -166,7 +176,7 @@ FormOption::FormOption(MainWindow& main, Calls calls)
     connect(Drive1, &QComboBox::currentIndexChanged, this, [this] { Drive1_Change(); });
     connect(Dir1, &DirList::changed, this, [this] { Dir1_Change(); });
 
-    Text1->setText(Dir1->path());
+    Text1->setText(Dir1->path().isEmpty() ? here : Dir1->path());
     calls_.chooseDataPath(Text1->text().toStdString());
 
     // The client area's top-left corner, under the menu bar, goes to 3660, 2865 on the screen.

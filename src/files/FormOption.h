@@ -30,6 +30,10 @@ public:
     // Moves to a directory and lists it; `changed` follows when the path is a new one.
     // A directory that cannot be listed leaves everything as it was and answers false.
     bool setPath(const QString& path);
+    // Where the window opens: the directory even when it may not be listed (search and write
+    // rights without the read right), its folders from the root down and nothing inside it.
+    // False, with nothing changed, when it is not a directory.
+    bool startAt(const QString& path);
     // The directory a line of the list stands for.
     static QString pathOf(const QListWidgetItem* item);
 

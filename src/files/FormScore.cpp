@@ -13,8 +13,28 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QStyledItemDelegate>
 
 namespace vx {
+
+namespace {
+
+// A line of the list is drawn without its trailing blanks: the name field's padding is not text,
+// so only a line whose characters do not fit the box ends in an ellipsis.
+class ScoreLineDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        qsizetype end = option->text.size();
+        while (end > 0 && option->text.at(end - 1) == QLatin1Char(' ')) --end;
+        option->text.truncate(end);
+    }
+};
+
+} // namespace
 
 FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     setWindowTitle(fromUtf8(windowText(WindowText::ScoresCaption, main.language())));
@@ -38,6 +58,7 @@ FormScore::FormScore(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     // Ten lines fit exactly; a long name is cut at the edge and read whole in the line's tip.
     List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     List1->setTextElideMode(Qt::ElideRight);
+    List1->setItemDelegate(new ScoreLineDelegate(List1));
     List1->setFont(sansFont(9.75, true));
     setBack(List1, kListGrey);
     setFore(List1, kGreen);

@@ -3,19 +3,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 namespace vx {
 
 void GridRecord::encode(uint8_t* out) const {
     for (size_t k = 0; k < cells.size(); ++k) putI16(out + 2 * k, cells[k]);
-    putI16(out + 72, mark);
+    putI16(out + kGridMarkAt, mark);
 }
 
 GridRecord GridRecord::decode(const uint8_t* in) {
     GridRecord r;
     for (size_t k = 0; k < r.cells.size(); ++k) r.cells[k] = getI16(in + 2 * k);
-    r.mark = getI16(in + 72);
+    r.mark = getI16(in + kGridMarkAt);
     return r;
 }
 
@@ -28,7 +29,7 @@ std::optional<int16_t> NextGrid(RecordFile& table, int16_t count, GridRecord& bu
     if (count <= 0) return int16_t{0};
     std::vector<uint8_t> block;
     if (!table.readBlock(1, count, block)) return std::nullopt;
-    auto markAt = [&](int r) { return getI16(block.data() + r * kGridRecordSize + 72); };
+    auto markAt = [&](int r) { return getI16(block.data() + r * kGridRecordSize + kGridMarkAt); };
 
     // Scan: is any record unplayed?
     bool anyUnplayed = false;
@@ -36,7 +37,7 @@ std::optional<int16_t> NextGrid(RecordFile& table, int16_t count, GridRecord& bu
 
     // Reset: every record rewritten with mark 0; this also completes a short last record.
     if (!anyUnplayed) {
-        for (int r = 0; r < count; ++r) putI16(block.data() + r * kGridRecordSize + 72, 0);
+        for (int r = 0; r < count; ++r) putI16(block.data() + r * kGridRecordSize + kGridMarkAt, 0);
     }
 
     // Choose: the first unplayed record (record 1 after a reset).
@@ -44,7 +45,7 @@ std::optional<int16_t> NextGrid(RecordFile& table, int16_t count, GridRecord& bu
     for (int r = 0; r < count && chosen < 0; ++r)
         if (markAt(r) != kPlayedMark) chosen = r;
     if (chosen < 0) return int16_t{0};
-    putI16(block.data() + chosen * kGridRecordSize + 72, kPlayedMark);
+    putI16(block.data() + chosen * kGridRecordSize + kGridMarkAt, kPlayedMark);
 
     if (!anyUnplayed) {
         if (!table.writeBlock(1, block.data(), block.size())) return std::nullopt;
@@ -72,12 +73,15 @@ GridLoad loadGridFile(const std::string& path, GridRecord& buf) {
     return result;
 }
 
-bool appendGridFile(const std::string& path, const std::array<int16_t, 36>& cells, GridRecord& buf) {
+bool appendGridFile(const std::string& path, const std::array<int16_t, kCells>& cells, GridRecord& buf) {
     RecordFile table(path, kGridRecordSize);
     if (!table.isOpen()) return false;
     const int64_t length = table.length();
     if (length < 0) return false;
     const double position = std::nearbyint(static_cast<double>(length) / kGridRecordSize + 1.0);
+    // The new record ends the file, so its number becomes the table's count: past what an int16
+    // counts, every later load of the level would fail. The table stays as it was.
+    if (position > std::numeric_limits<int16_t>::max()) return false;
     buf.cells = cells;
     buf.mark = 0;
     uint8_t bytes[kGridRecordSize];

@@ -1,6 +1,7 @@
 // Grid tables: the 74-byte grid record, the choice of the next unplayed grid, and the append.
 #pragma once
 
+#include "files/Cells.h"
 #include "files/RecordFile.h"
 
 #include <array>
@@ -10,10 +11,13 @@
 namespace vx {
 
 constexpr int kGridRecordSize = 74;
+// The record: the 36 cells, an int16 each, then the mark at byte 72.
+constexpr int kGridMarkAt = 2 * kCells;
+static_assert(kGridMarkAt + 2 == kGridRecordSize);
 constexpr int16_t kPlayedMark = 255;
 
 struct GridRecord {
-    std::array<int16_t, 36> cells{};
+    std::array<int16_t, kCells> cells{};
     int16_t mark = 0;
 
     void encode(uint8_t* out) const;
@@ -38,6 +42,7 @@ struct GridLoad {
 GridLoad loadGridFile(const std::string& path, GridRecord& buf);
 
 // The file half of AppendGrid: the 36 cells go in as a new unplayed grid one past the end.
-bool appendGridFile(const std::string& path, const std::array<int16_t, 36>& cells, GridRecord& buf);
+// False, with the table untouched, when that record's number would not fit the count (32,767).
+bool appendGridFile(const std::string& path, const std::array<int16_t, kCells>& cells, GridRecord& buf);
 
 } // namespace vx

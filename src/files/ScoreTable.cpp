@@ -100,7 +100,7 @@ Placement placeAfterCheck(const TopTenEntries& seen, const TopTenEntries& now, i
     return {};
 }
 
-SaveOutcome SaveName(const std::string& dataPath, int level, const TopTenCheck& check, int16_t score,
+SaveOutcome WriteScore(const std::string& dataPath, int level, const TopTenCheck& check, int16_t score,
                      const std::string& name, ScoreBuffers& buffers) {
     const std::string file = scoreFileName(level);
     if (file.empty() || !check.rankFound()) return SaveOutcome::Failed;
@@ -120,17 +120,6 @@ SaveOutcome SaveName(const std::string& dataPath, int level, const TopTenCheck& 
         now[static_cast<size_t>(r - 1)].encode(out.data() + static_cast<size_t>(r - place.rank + 1) * kScoreRecordSize);
     std::copy_n(out.data(), kScoreRecordSize, buf.begin());
     return table.writeBlock(place.rank, out.data(), out.size()) ? SaveOutcome::Stored : SaveOutcome::Failed;
-}
-
-bool WriteScore(const std::string& dataPath, int level, int rank, int16_t score, const std::string& name,
-                ScoreBuffers& buffers) {
-    const std::string file = scoreFileName(level);
-    if (file.empty() || rank < 1 || rank > kTopTenSize) return false;
-    ScoreBuffer& buf = buffers[static_cast<size_t>(level - 1)];
-    RecordFile table(dataPath + file, kScoreRecordSize);
-    if (!table.isOpen()) return false;
-    ScoreRecord::entry(score, name).encode(buf.data());
-    return table.write(rank, buf.data());
 }
 
 std::vector<std::string> ShowScores(const std::string& dataPath, int level, ScoreBuffers& buffers) {

@@ -64,11 +64,6 @@ struct TopTenCheck {
 TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, ScoreBuffers& buffers,
                         int16_t& scoreRank);
 
-// Writes the entry at `rank` of `level`'s table. Only ranks 1..10 of levels 1..4 are ever
-// written; false when nothing was stored (bad rank or level, table not opened or not written).
-bool WriteScore(const std::string& dataPath, int level, int rank, int16_t score, const std::string& name,
-                ScoreBuffers& buffers);
-
 // Where a name saved now goes when the table may have changed since the check (another copy of
 // the game shares the data folder): the same rule as the check, on the table as it is now; the
 // entry beaten is overwritten when the check saw it too, but an entry written since is never
@@ -81,8 +76,9 @@ Placement placeAfterCheck(const TopTenEntries& seen, const TopTenEntries& now, i
 
 enum class SaveOutcome { Stored, NoLongerEnters, Failed };
 // The name window's Save: under the table's lock, the entries read again, the entry placed as
-// placeAfterCheck says and written. Only a check that found a rank may save.
-SaveOutcome SaveName(const std::string& dataPath, int level, const TopTenCheck& check, int16_t score,
+// placeAfterCheck says and written. Only a check that found a rank may save, and only in the
+// tables of levels 1..4.
+SaveOutcome WriteScore(const std::string& dataPath, int level, const TopTenCheck& check, int16_t score,
                      const std::string& name, ScoreBuffers& buffers);
 
 // The ten lines of `level`'s list in record order. A failure ends the list where it happened;

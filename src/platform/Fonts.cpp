@@ -23,8 +23,8 @@ QFont sansFont(double points, bool bold) {
     return f;
 }
 
-QFont fitWidth(QFont font, const QString& text, int room) {
-    while (font.pointSizeF() > 8 && QFontMetrics(font).horizontalAdvance(text) > room)
+QFont fitWidth(QFont font, const QString& text, int room, double floorPoints) {
+    while (font.pointSizeF() > floorPoints && QFontMetrics(font).horizontalAdvance(text) > room)
         font.setPointSizeF(font.pointSizeF() - 0.5);
     return font;
 }

@@ -44,10 +44,10 @@ int16_t cint16(double v) {
     return static_cast<int16_t>(r);
 }
 
-std::string trim(const std::string& s) {
-    const auto b = s.find_first_not_of(' ');
+std::string trim(const std::string& s, const char* blanks) {
+    const auto b = s.find_first_not_of(blanks);
     if (b == std::string::npos) return {};
-    const auto e = s.find_last_not_of(' ');
+    const auto e = s.find_last_not_of(blanks);
     return s.substr(b, e - b + 1);
 }
 

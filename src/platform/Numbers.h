@@ -14,8 +14,8 @@ std::string format5(long long v);
 double val(const std::string& s);
 // val then round half to even, saturated to the int16 range.
 int16_t cint16(double v);
-// Leading and trailing blanks removed.
-std::string trim(const std::string& s);
+// Leading and trailing blanks removed; `blanks` names the characters that count as blank.
+std::string trim(const std::string& s, const char* blanks = " ");
 // Saturating int16 sum: stays at -32768 or 32767 instead of wrapping.
 int16_t addSat(int16_t a, long long b);
 

@@ -1,13 +1,23 @@
 // The screen reader's texts of both languages.
 #include "texts/AccessTexts.h"
 
+#include "texts/Points.h"
+
 #include <array>
+#include <string>
 
 namespace vx {
 
 namespace {
 
 bool isEnglish(int16_t langEnglish) { return langEnglish == -1; }
+
+// The hint's descriptions quote what a hint costs.
+const std::string kHintCost = std::to_string(-kHintPoints);
+const std::string kHintEnglish = "Shows the motif a cell hides, for " + kHintCost +
+                                 " points: drag it onto a cell, or press H";
+const std::string kHintFrench = "Montre le motif caché d'une case, pour " + kHintCost +
+                                " points : glissez-le sur une case, ou appuyez sur H";
 
 struct Pair {
     AccessText english, french;
@@ -16,29 +26,28 @@ struct Pair {
 // In the order of Control.
 const std::array<Pair, 11> kControls = {{
     {{"Skull", "Motif button: drag it onto a cell, or press 1 to put it on the cursor's cell"},
-     {"Cr\u00e2ne", "Bouton de motif : glissez-le sur une case, ou appuyez sur 1 pour le poser sur la case du curseur"}},
+     {"Crâne", "Bouton de motif : glissez-le sur une case, ou appuyez sur 1 pour le poser sur la case du curseur"}},
     {{"Atom", "Motif button: drag it onto a cell, or press 2 to put it on the cursor's cell"},
      {"Atome", "Bouton de motif : glissez-le sur une case, ou appuyez sur 2 pour le poser sur la case du curseur"}},
     {{"Mask", "Motif button: drag it onto a cell, or press 3 to put it on the cursor's cell"},
      {"Masque", "Bouton de motif : glissez-le sur une case, ou appuyez sur 3 pour le poser sur la case du curseur"}},
     {{"Barrel", "Motif button: drag it onto a cell, or press 4 to put it on the cursor's cell"},
      {"Tonneau", "Bouton de motif : glissez-le sur une case, ou appuyez sur 4 pour le poser sur la case du curseur"}},
-    {{"Hint", "Shows the motif a cell hides, for 20 points: drag it onto a cell, or press H"},
-     {"Indice", "Montre le motif cach\u00e9 d'une case, pour 20 points : glissez-le sur une case, ou appuyez sur H"}},
+    {{"Hint", kHintEnglish}, {"Indice", kHintFrench}},
     {{"Bulb", "Ends the game and scores the board: click it, or press Return"},
-     {"Ampoule", "Termine la partie et compte les points : cliquez dessus, ou appuyez sur Entr\u00e9e"}},
-    {{"French", "Switches the game to French"}, {"Fran\u00e7ais", "Passe le jeu en fran\u00e7ais"}},
+     {"Ampoule", "Termine la partie et compte les points : cliquez dessus, ou appuyez sur Entrée"}},
+    {{"French", "Switches the game to French"}, {"Français", "Passe le jeu en français"}},
     {{"English", "Switches the game to English"}, {"Anglais", "Passe le jeu en anglais"}},
     {{"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
     {{"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
     {{"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
                "Delete or Backspace empties it; Return clicks the bulb"},
-     {"Grille", "Six lignes de six cases. Les fl\u00e8ches d\u00e9placent le curseur ; 1, 2, 3, 4 posent un motif "
-                "sur sa case, H un indice, Suppr ou Retour arri\u00e8re la vide ; Entr\u00e9e clique sur l'ampoule"}},
+     {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif "
+                "sur sa case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule"}},
 }};
 
 const std::array<std::string_view, 4> kMotifEnglish = {"skull", "atom", "mask", "barrel"};
-const std::array<std::string_view, 4> kMotifFrench = {"cr\u00e2ne", "atome", "masque", "tonneau"};
+const std::array<std::string_view, 4> kMotifFrench = {"crâne", "atome", "masque", "tonneau"};
 
 const std::array<std::string_view, 5> kRowsEnglish = {"Hints", "Wrong", "Right", "Time", "Total"};
 const std::array<std::string_view, 5> kRowsFrench = {"Indices", "Faux", "Correct", "Temps", "Total"};

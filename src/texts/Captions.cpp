@@ -24,7 +24,7 @@ const std::array<CaptionRow, kSwitchedItems> kMenuCaptions = {{
     {MenuItem::MnuL4Item, "MnuL4Item", "Level 4", "Level 4", "Niveau 4"},
     {MenuItem::MnuExitItem, "MnuExitItem", "&Exit", "&Exit", "&Quitter"},
     {MenuItem::MnuPatern, "MnuPatern", "&Vornix", "&Pattern", "&Motif"},
-    {MenuItem::MnuCreateItem, "MnuCreateItem", "&Create", "&Create", "&Cr\u00e9er"},
+    {MenuItem::MnuCreateItem, "MnuCreateItem", "&Create", "&Create", "&Créer"},
     {MenuItem::MnuSaveItem, "MnuSaveItem", "&Save", "&Save", "&Sauver"},
     {MenuItem::MnuLev1, "MnuLev1", "Level 1", "Level 1", "Niveau 1"},
     {MenuItem::MnuLev2, "MnuLev2", "Level 2", "Level 2", "Niveau 2"},
@@ -54,17 +54,17 @@ std::string_view messageText(Message message, int16_t langEnglish) {
     const bool en = isEnglish(langEnglish);
     switch (message) {
     case Message::LoadFailed:
-        return en ? "Program unable to find the data file." : "Le programme ne peut trouver le fichier de donn\u00e9es.";
+        return en ? "Program unable to find the data file." : "Le programme ne peut trouver le fichier de données.";
     case Message::NoGridLoaded:
         return "No Grid Loaded !!";
     case Message::GridNotSaved:
         return en ? "The grid could not be saved: the data file cannot be written."
-                  : "La grille n'a pu \u00eatre enregistr\u00e9e : le fichier de donn\u00e9es ne peut \u00eatre "
-                    "\u00e9crit.";
+                  : "La grille n'a pu être enregistrée : le fichier de données ne peut être "
+                    "écrit.";
     case Message::ScoreNotStored:
         break;
     }
-    return en ? "Your score could not be stored." : "Votre score n'a pas pu \u00eatre enregistr\u00e9.";
+    return en ? "Your score could not be stored." : "Votre score n'a pas pu être enregistré.";
 }
 
 std::string_view pathFaultText(PathFault fault, int16_t langEnglish) {
@@ -72,15 +72,15 @@ std::string_view pathFaultText(PathFault fault, int16_t langEnglish) {
     switch (fault) {
     case PathFault::TooLong:
         return en ? "The configuration cannot be saved: the name of this data directory is too long."
-                  : "La configuration ne peut \u00eatre enregistr\u00e9e : le nom de ce r\u00e9pertoire de "
-                    "donn\u00e9es est trop long.";
+                  : "La configuration ne peut être enregistrée : le nom de ce répertoire de "
+                    "données est trop long.";
     case PathFault::NotStorable:
         break;
     }
     return en ? "The configuration cannot be saved: the name of this data directory holds characters "
                 "that cannot be stored."
-              : "La configuration ne peut \u00eatre enregistr\u00e9e : le nom de ce r\u00e9pertoire de "
-                "donn\u00e9es contient des caract\u00e8res qui ne peuvent \u00eatre stock\u00e9s.";
+              : "La configuration ne peut être enregistrée : le nom de ce répertoire de "
+                "données contient des caractères qui ne peuvent être stockés.";
 }
 
 } // namespace vx

@@ -57,7 +57,7 @@ const CaptionRow& captionRow(MenuItem item);
 
 // The grid editor's message when a grid with empty cells is saved.
 inline constexpr std::string_view kSavePromptEnglish = "You must complete the grid in order to save it !";
-inline constexpr std::string_view kSavePromptFrench = "Vous devez compl\u00e9ter la grille avant d' enregistrer !";
+inline constexpr std::string_view kSavePromptFrench = "Vous devez compléter la grille avant d' enregistrer !";
 std::string_view savePrompt(int16_t langEnglish);
 
 // Messages of the game that depend on the language.

@@ -1,7 +1,11 @@
 // Texts of the intro and the help window.
 #include "texts/HelpTexts.h"
 
+#include "platform/Numbers.h"
+#include "texts/Points.h"
+
 #include <iterator>
+#include <utility>
 
 #ifndef VORNIX_CONTACT_EMAIL
 #define VORNIX_CONTACT_EMAIL "makers@vornix.example.org"
@@ -25,12 +29,23 @@ std::string withNumber(std::string text, int value) {
     return text;
 }
 
-std::string trimmed(const std::string& s) {
-    const char* blank = " \t\n\r\f\v";
-    const size_t first = s.find_first_not_of(blank);
-    if (first == std::string::npos) return {};
-    return s.substr(first, s.find_last_not_of(blank) - first + 1);
+// The rules' points where the rules quote them: "%h" what a hint costs, "%m" what a minute
+// costs, and "%H", "%W", "%R", "%M" the factors of the score's sum (hints, wrong and right
+// cells, minutes) with their signs.
+std::string withPoints(std::string text) {
+    const std::pair<const char*, std::string> keys[] = {
+        {"%h", std::to_string(-kHintPoints)},   {"%m", std::to_string(-kMinutePoints)},
+        {"%H", std::to_string(kHintPoints)},    {"%W", std::to_string(kWrongPoints)},
+        {"%R", std::to_string(kRightPoints)},   {"%M", std::to_string(kMinutePoints)},
+    };
+    for (const auto& [key, number] : keys)
+        for (size_t at = text.find(key); at != std::string::npos; at = text.find(key, at + number.size()))
+            text.replace(at, 2, number);
+    return text;
 }
+
+// White space of any kind around the build's texts.
+constexpr const char* kWhiteSpace = " \t\n\r\f\v";
 
 } // namespace
 
@@ -50,7 +65,7 @@ std::string creditsText() {
 
 std::string rulesText(bool english) {
     if (english)
-        return withNumber(
+        return withPoints(withNumber(
             "THE AIM\n"
             "A pattern made of four motifs is hidden in the six by six grid. Your task is to find it and "
             "rebuild it.\n"
@@ -62,17 +77,17 @@ std::string rulesText(bool english) {
             "\n"
             "HINTS\n"
             "To get an idea of the hidden pattern, drag the hint icon [?] onto a cell of the grid: the cell "
-            "shows what it hides. Each hint costs 20 points, and a hinted cell counts neither right nor "
+            "shows what it hides. Each hint costs %h points, and a hinted cell counts neither right nor "
             "wrong.\n"
             "\n"
             "PLAYING\n"
             "When you think you have guessed the pattern, fill the grid by dragging the four motif icons "
             "into its cells. A motif dropped on a filled cell replaces the one that was there; a click on a "
-            "cell empties it again. Be quick: each full minute on the clock costs 5 points.\n"
+            "cell empties it again. Be quick: each full minute on the clock costs %m points.\n"
             "\n"
             "THE SCORE\n"
             "Click the bulb to see your score:\n"
-            "(hints x -20) + (wrong cells x -20) + (right cells x 40) + (minutes x -5)\n"
+            "(hints x %H) + (wrong cells x %W) + (right cells x %R) + (minutes x %M)\n"
             "An empty cell counts as wrong. After the score sheet the grid shows your correct entries and "
             "covers the wrong ones with a red cross.\n"
             "\n"
@@ -84,40 +99,40 @@ std::string rulesText(bool english) {
             "(Pattern > Save) and the level.\n"
             "\n"
             "A question, an idea for a grid? Open the letter page of this window and write to us!",
-            shippedGrids(1));
-    return std::string(
+            shippedGrids(1)));
+    return withPoints(
         "LE BUT\n"
-        "Un motif fait de quatre dessins est cach\u00e9 dans la grille de six sur six. \u00c0 vous de le "
+        "Un motif fait de quatre dessins est caché dans la grille de six sur six. À vous de le "
         "retrouver et de le reconstruire.\n"
         "\n"
         "POUR COMMENCER\n"
-        "Chargez d'abord une grille avec Fichier > Nouveau > Niveau 1, 2, 3 ou 4 (touches F1 \u00e0 F4). "
-        "L'horloge d\u00e9marre aussit\u00f4t.\n"
+        "Chargez d'abord une grille avec Fichier > Nouveau > Niveau 1, 2, 3 ou 4 (touches F1 à F4). "
+        "L'horloge démarre aussitôt.\n"
         "\n"
         "LES INDICES\n"
-        "Pour vous faire une id\u00e9e du motif cach\u00e9, faites glisser l'ic\u00f4ne d'indice [?] sur une "
-        "case de la grille : la case montre ce qu'elle cache. Chaque indice co\u00fbte 20 points, et une "
-        "case d\u00e9voil\u00e9e ne compte ni juste ni fausse.\n"
+        "Pour vous faire une idée du motif caché, faites glisser l'icône d'indice [?] sur une "
+        "case de la grille : la case montre ce qu'elle cache. Chaque indice coûte %h points, et une "
+        "case dévoilée ne compte ni juste ni fausse.\n"
         "\n"
         "LE JEU\n"
-        "Quand vous pensez avoir devin\u00e9 le motif, remplissez la grille en faisant glisser les quatre "
-        "ic\u00f4nes dans ses cases. Un dessin l\u00e2ch\u00e9 sur une case pleine remplace le "
-        "pr\u00e9c\u00e9dent ; un clic sur une case la vide. Faites vite : chaque minute enti\u00e8re "
-        "co\u00fbte 5 points.\n"
+        "Quand vous pensez avoir deviné le motif, remplissez la grille en faisant glisser les quatre "
+        "icônes dans ses cases. Un dessin lâché sur une case pleine remplace le "
+        "précédent ; un clic sur une case la vide. Faites vite : chaque minute entière "
+        "coûte %m points.\n"
         "\n"
         "LE SCORE\n"
         "Cliquez sur l'ampoule pour voir votre score :\n"
-        "(indices x -20) + (cases fausses x -20) + (cases justes x 40) + (minutes x -5)\n"
-        "Une case vide compte fausse. Apr\u00e8s la feuille de score, la grille montre vos bonnes "
-        "r\u00e9ponses et couvre les mauvaises d'une croix rouge.\n"
+        "(indices x %H) + (cases fausses x %W) + (cases justes x %R) + (minutes x %M)\n"
+        "Une case vide compte fausse. Après la feuille de score, la grille montre vos bonnes "
+        "réponses et couvre les mauvaises d'une croix rouge.\n"
         "\n"
         "ET AUSSI\n"
-        "Option > Allez hop; je triche ! d\u00e9voile toute la grille cach\u00e9e.\n"
-        "Cr\u00e9ez vos propres grilles avec Motif > Cr\u00e9er : remplissez la grille en y faisant "
+        "Option > Allez hop; je triche ! dévoile toute la grille cachée.\n"
+        "Créez vos propres grilles avec Motif > Créer : remplissez la grille en y faisant "
         "glisser les quatre dessins, puis rangez-la avec Motif > Sauver et le niveau.\n"
         "\n"
-        "Une question, une id\u00e9e de grille ? Ouvrez la page de la lettre dans cette fen\u00eatre et "
-        "\u00e9crivez-nous !");
+        "Une question, une idée de grille ? Ouvrez la page de la lettre dans cette fenêtre et "
+        "écrivez-nous !");
 }
 
 std::string gameInfoText(bool english) {
@@ -138,23 +153,23 @@ std::string gameInfoText(bool english) {
             "not. Each level holds its own set of grids, from gentle ones with broad areas of one motif to "
             "tangled ones where every cell counts.");
     return std::string(
-        "D'O\u00d9 VIENT VORNIX\n"
+        "D'OÙ VIENT VORNIX\n"
         "\n"
-        "Vornix est n\u00e9 d'un jeu de raisonnement qui se jouait avec du papier et un crayon, \u00e0 "
+        "Vornix est né d'un jeu de raisonnement qui se jouait avec du papier et un crayon, à "
         "quatre, cinq ou six autour d'une table. Un joueur dessinait un motif secret sur une petite grille ; "
-        "les autres l'interrogeaient tour \u00e0 tour sur ses cases, notaient chaque r\u00e9ponse et "
-        "rayaient ce qui \u00e9tait impossible, jusqu'\u00e0 ce que l'un d'eux ose nommer le motif entier.\n"
+        "les autres l'interrogeaient tour à tour sur ses cases, notaient chaque réponse et "
+        "rayaient ce qui était impossible, jusqu'à ce que l'un d'eux ose nommer le motif entier.\n"
         "\n"
-        "Devant un ordinateur, personne n'est assis en face : Vornix garde lui-m\u00eame le secret et l'on "
-        "joue seul. Les quatre dessins remplacent les marques de crayon, le bouton d'indice r\u00e9pond "
-        "\u00e0 vos questions contre des points, et l'horloge tient le r\u00f4le des amis qui attendent "
+        "Devant un ordinateur, personne n'est assis en face : Vornix garde lui-même le secret et l'on "
+        "joue seul. Les quatre dessins remplacent les marques de crayon, le bouton d'indice répond "
+        "à vos questions contre des points, et l'horloge tient le rôle des amis qui attendent "
         "leur tour.\n"
         "\n"
         "Le score garde l'esprit du jeu sur papier : le raisonnement paie, le hasard non. Chaque niveau a "
-        "ses propres grilles, des plus douces aux plus enchev\u00eatr\u00e9es.");
+        "ses propres grilles, des plus douces aux plus enchevêtrées.");
 }
 
-std::string contactEmail() { return trimmed(VORNIX_CONTACT_EMAIL); }
+std::string contactEmail() { return trim(VORNIX_CONTACT_EMAIL, kWhiteSpace); }
 
 std::string contactCard() {
     const std::string card = VORNIX_CONTACT_CARD;
@@ -162,7 +177,7 @@ std::string contactCard() {
     for (size_t from = 0;;) {
         const size_t bar = card.find('|', from);
         if (from > 0) lines += '\n';
-        lines += trimmed(card.substr(from, bar == std::string::npos ? std::string::npos : bar - from));
+        lines += trim(card.substr(from, bar == std::string::npos ? std::string::npos : bar - from), kWhiteSpace);
         if (bar == std::string::npos) break;
         from = bar + 1;
     }

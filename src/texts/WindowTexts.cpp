@@ -1,15 +1,34 @@
 // The texts of the windows in both languages.
 #include "texts/WindowTexts.h"
 
+#include "platform/Numbers.h"
+#include "texts/Points.h"
+
+#include <string>
+
 namespace vx {
+
+namespace {
+
+// A rule's points as the score sheet's factors show them: a sign and at least two digits.
+std::string signedPoints(int points) { return (points < 0 ? "-" : "+") + format2(points < 0 ? -points : points); }
+
+// The texts that quote the rules' points.
+const std::string kHintTip = " Hint cost " + std::to_string(-kHintPoints) + " points!";
+const std::string kHintFactor = "X  (" + signedPoints(kHintPoints) + ") =";
+const std::string kWrongFactor = "X  (" + signedPoints(kWrongPoints) + ") =";
+const std::string kRightFactor = "X (" + signedPoints(kRightPoints) + ") =";
+const std::string kTimeFactor = "X (" + signedPoints(kMinutePoints) + ") =";
+
+} // namespace
 
 const std::array<WindowTextRow, kWindowTexts> kWindowTextTable = {{
     {WindowText::MainCaption, "Vornix", "Vornix"},
     {WindowText::MainTitle, "Vornix", "Vornix"},
-    {WindowText::FrenchFlagTip, " Version Francis\u00e9e ", " Version Francis\u00e9e "},
+    {WindowText::FrenchFlagTip, " Version Francisée ", " Version Francisée "},
     {WindowText::EnglishFlagTip, " English version ", " English version "},
     {WindowText::MotifTip, " Drag me into the grid", " Drag me into the grid"},
-    {WindowText::HintTip, " Hint cost 20 points!", " Hint cost 20 points!"},
+    {WindowText::HintTip, kHintTip, kHintTip},
     {WindowText::SolutionTip, " Solution", " Solution"},
     {WindowText::PointsTip, " Points ", " Points "},
     {WindowText::TimeTip, " Time ", " Time "},
@@ -22,17 +41,17 @@ const std::array<WindowTextRow, kWindowTexts> kWindowTextTable = {{
     {WindowText::SheetWrong, "Wrong", "Faux"},
     {WindowText::SheetRight, "Right", "Correct"},
     {WindowText::SheetTime, "Time ", "Temps"},
-    {WindowText::SheetHintFactor, "X  (-20) =", "X  (-20) ="},
-    {WindowText::SheetWrongFactor, "X  (-20) =", "X  (-20) ="},
-    {WindowText::SheetRightFactor, "X (+40) =", "X (+40) ="},
-    {WindowText::SheetTimeFactor, "X (-05) =", "X (-05) ="},
+    {WindowText::SheetHintFactor, kHintFactor, kHintFactor},
+    {WindowText::SheetWrongFactor, kWrongFactor, kWrongFactor},
+    {WindowText::SheetRightFactor, kRightFactor, kRightFactor},
+    {WindowText::SheetTimeFactor, kTimeFactor, kTimeFactor},
     {WindowText::SheetTotal, "TOTAL = ", "TOTAL = "},
 
     {WindowText::ScoresCaption, "Scores", "Scores"},
     {WindowText::ScoresTitle, "Top 10", "Top 10"},
 
     {WindowText::NameCaption, "I' m So Good", "I' m So Good"},
-    {WindowText::NameCongratulation, "Congratulation!", "F\u00e9licitations!"},
+    {WindowText::NameCongratulation, "Congratulation!", "Félicitations!"},
     {WindowText::NameInTopTen, "You AreIn the Top 10", "Vous Entrez Au Top 10"},
     {WindowText::NameFrame, " Your Name ", " Votre Nom "},
     {WindowText::NameSave, "&Save", "&Sauver"},

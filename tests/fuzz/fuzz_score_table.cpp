@@ -1,9 +1,10 @@
 // Fuzz target: a score table and the game's numbers from one input. Bytes 0..4 are the level
 // (byte 0 mod 6, so 0 and 5 stand for a bad level), the total (bytes 1..2, int16 little-endian),
-// a rank for a second write (byte 3, signed) and the length of the name (byte 4 mod 41); the name
-// follows, and every byte after it is the table "PtsN.Dat". Runs `CheckTopTen`, `WriteScore` at
-// the rank found, `WriteScore` at the arbitrary rank and `ShowScores`, and checks each against a
-// model of the table worked out here from the raw bytes.
+// the rank a second, stale Save claims (byte 3, signed) and the length of the name (byte 4 mod
+// 41); the name follows, and every byte after it is the table "PtsN.Dat". Runs what the game runs
+// after a game: `CheckTopTen`, the name window's Save (`WriteScore`) on that check, a second Save
+// on the same check with a total one higher after the first one changed the table, and
+// `ShowScores`; each is checked against a model of the table worked out here from the raw bytes.
 #include "FuzzSupport.h"
 
 #include "files/ScoreTable.h"
@@ -81,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TopTenCheck check = CheckTopTen(dir, level, total, buffers, scoreRank);
     if (!goodLevel) { // a level outside 1..4 opens nothing and answers 0
         FUZZ_CHECK(check.answer == 0 && !check.failed && scoreRank == 77);
-        FUZZ_CHECK(!WriteScore(dir, level, 1, total, name, buffers));
+        FUZZ_CHECK(WriteScore(dir, level, TopTenCheck{1, false}, total, name, buffers) == SaveOutcome::Failed);
         FUZZ_CHECK(ShowScores(dir, level, buffers).empty());
         FUZZ_CHECK(readWhole(path) == before && listing() == files);
         return 0;
@@ -104,17 +105,53 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(scoreRank == (rank ? rank : 77));
     FUZZ_CHECK(readWhole(path) == expect);
 
-    // The name entry's Save at the rank found: that one record and nothing else.
-    if (check.rankFound()) {
-        FUZZ_CHECK(WriteScore(dir, level, scoreRank, total, name, buffers));
-        putRecord(expect, scoreRank, entryRecord(total, name));
-        FUZZ_CHECK(readWhole(path) == expect);
-    }
-    // Any other rank: only 1..10 are ever written.
-    const bool wrote = WriteScore(dir, level, otherRank, total, name, buffers);
-    FUZZ_CHECK(wrote == (otherRank >= 1 && otherRank <= 10));
-    if (wrote) putRecord(expect, otherRank, entryRecord(total, name));
+    // The name window's Save on that check, with the table as the check left it: the entry goes
+    // at the rank found, that one record and nothing else.
+    const SaveOutcome first = WriteScore(dir, level, check, total, name, buffers);
+    FUZZ_CHECK((first == SaveOutcome::Stored) == check.rankFound());
+    if (first == SaveOutcome::Stored) putRecord(expect, scoreRank, entryRecord(total, name));
     FUZZ_CHECK(readWhole(path) == expect);
+
+    // A second Save on the same check, claiming any rank, once the table has changed since, with
+    // a total one higher so that it beats the first entry: it is refused unless the check found a
+    // rank (1..10); otherwise the entry goes at the first rank it beats in the table as it is now,
+    // the entries from there down move one rank lower, and the one entry that leaves the ten is
+    // one the check saw: nothing written since is lost.
+    const int16_t total2 = total < 32767 ? static_cast<int16_t>(total + 1) : total;
+    TopTenCheck stale = check;
+    stale.answer = static_cast<int16_t>(otherRank);
+    const std::vector<uint8_t> before2 = expect;
+    const SaveOutcome second = WriteScore(dir, level, stale, total2, name, buffers);
+    const std::vector<uint8_t> after2 = readWhole(path);
+    if (!stale.rankFound()) FUZZ_CHECK(second == SaveOutcome::Failed);
+    int beaten = 0;
+    for (int r = 1; r <= 10 && beaten == 0; ++r)
+        if (total2 > i16(recordAt(before2, r, kSize).data())) beaten = r;
+    if (beaten == 0 && second != SaveOutcome::Failed) FUZZ_CHECK(second == SaveOutcome::NoLongerEnters);
+    if (second != SaveOutcome::Stored) {
+        FUZZ_CHECK(after2 == before2);
+    } else {
+        FUZZ_CHECK(beaten != 0);
+        // The rank that gave way: the table is the one before, the new entry at `beaten`, the
+        // entries beaten .. leaving - 1 one lower, and the rest as they were.
+        bool matched = false;
+        for (int leaving = beaten; leaving <= 10 && !matched; ++leaving) {
+            std::vector<uint8_t> model = before2;
+            putRecord(model, beaten, entryRecord(total2, name));
+            for (int r = beaten; r < leaving; ++r) putRecord(model, r + 1, recordAt(before2, r, kSize));
+            if (model != after2) continue;
+            matched = true;
+            bool seen = false;
+            for (const ScoreRecord& e : check.seen) {
+                std::vector<uint8_t> rec(kSize);
+                e.encode(rec.data());
+                seen = seen || rec == recordAt(before2, leaving, kSize);
+            }
+            FUZZ_CHECK(seen);
+        }
+        FUZZ_CHECK(matched);
+        expect = after2;
+    }
 
     // The list: ten lines in record order, and the table untouched by it.
     const std::vector<std::string> lines = ShowScores(dir, level, buffers);

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <sys/stat.h>
@@ -65,7 +66,18 @@ bool run(Op op, const std::string& dataPath) {
         EXPECT_EQ(c.answer, c.failed ? 1 : rank) << "a failed check still answers 1";
         return !c.failed;
     }
-    case Op::Write: return WriteScore(dataPath, 1, 1, 120, "Kim", buffers);
+    case Op::Write: {
+        // The name window's Save after a check that saw the table as it is now.
+        TopTenCheck check{1, false};
+        // (Read only when it is a file: opening a pipe under the table's name would wait.)
+        const std::string file = dataPath + "Pts1.Dat";
+        std::error_code ec;
+        test::Bytes table = fs::is_regular_file(file, ec) ? test::readBytes(file) : test::Bytes{};
+        table.resize(kTopTenSize * kScoreRecordSize, 0); // entries past the end read as zeros
+        const std::vector<ScoreRecord> seen = test::scoreEntries(table);
+        std::copy(seen.begin(), seen.end(), check.seen.begin());
+        return WriteScore(dataPath, 1, check, 120, "Kim", buffers) == SaveOutcome::Stored;
+    }
     case Op::Show: return ShowScores(dataPath, 1, buffers).size() == 10;
     case Op::ReadConfig: return readConfigFile(dataPath + "Config.Dat", config);
     case Op::WriteConfig: {
@@ -202,8 +214,9 @@ TEST_F(HostileDirectory, FullDiskStillRewritesInPlace) {
     EXPECT_EQ(load.k, 2);
     ScoreBuffers buffers{};
     int16_t rank = 0;
-    EXPECT_EQ(CheckTopTen(data(), 1, 250, buffers, rank).answer, 2);
-    EXPECT_TRUE(WriteScore(data(), 1, rank, 250, "Noor", buffers));
+    const TopTenCheck check = CheckTopTen(data(), 1, 250, buffers, rank);
+    EXPECT_EQ(check.answer, 2);
+    EXPECT_EQ(WriteScore(data(), 1, check, 250, "Noor", buffers), SaveOutcome::Stored);
     const std::vector<std::string> lines = ShowScores(data(), 1, buffers);
     ASSERT_EQ(lines.size(), 10u);
     EXPECT_EQ(lines[1], "00250   Noor                ");

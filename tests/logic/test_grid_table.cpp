@@ -133,3 +133,35 @@ TEST_F(GridTableTest, AppendIntoMissingDirectoryFails) {
     std::array<int16_t, 36> cells{};
     EXPECT_FALSE(appendGridFile(dir.file("gone/Level1.dat"), cells, buffer));
 }
+
+TEST_F(GridTableTest, AppendStopsWhereTheCountWouldNoLongerFit) {
+    // The appended record's number, length / 74 + 1 rounded half to even, becomes the count.
+    const struct {
+        const char* table;
+        size_t bytes;
+        bool appended;
+    } cases[] = {
+        {"32,766 grids", 74u * 32766, true},
+        {"32,766 grids and 30 bytes", 74u * 32766 + 30, true}, // record 32,767 completes them
+        {"32,766 grids and 40 bytes", 74u * 32766 + 40, false}, // would be record 32,768
+        {"32,767 grids", 74u * 32767, false},
+    };
+    const test::Cells cells = test::cycling();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        const std::vector<uint8_t> before(c.bytes, 0);
+        dir.write("Level1.dat", before);
+        EXPECT_EQ(appendGridFile(dir.file("Level1.dat"), cells, buffer), c.appended);
+        if (!c.appended) {
+            EXPECT_EQ(dir.read("Level1.dat"), before);
+            continue;
+        }
+        const auto after = dir.read("Level1.dat");
+        ASSERT_EQ(after.size(), 74u * 32767);
+        EXPECT_EQ(GridRecord::decode(after.data() + 74u * 32766).cells, cells);
+        // and the level still loads
+        const GridLoad l = load();
+        EXPECT_TRUE(l.ok);
+        EXPECT_EQ(l.count, 32767);
+    }
+}

@@ -1,4 +1,5 @@
 // The caption tables of both languages, the save prompt and the windows' texts.
+#include "texts/AccessTexts.h"
 #include "texts/Captions.h"
 #include "texts/WindowTexts.h"
 
@@ -32,7 +33,7 @@ const Expected kExpected[kSwitchedItems] = {
     {"MnuL4Item", "Level 4", "Level 4", "Niveau 4"},
     {"MnuExitItem", "&Exit", "&Exit", "&Quitter"},
     {"MnuPatern", "&Vornix", "&Pattern", "&Motif"},
-    {"MnuCreateItem", "&Create", "&Create", "&Cr\xc3\xa9" "er"},
+    {"MnuCreateItem", "&Create", "&Create", "&Créer"},
     {"MnuSaveItem", "&Save", "&Save", "&Sauver"},
     {"MnuLev1", "Level 1", "Level 1", "Niveau 1"},
     {"MnuLev2", "Level 2", "Level 2", "Niveau 2"},
@@ -88,7 +89,7 @@ TEST(LanguageTexts, EachLanguageHasItsOwn) {
         const char* exit;
     } cases[] = {
         {kEnglish, "You must complete the grid in order to save it !", "&Save", "&Exit"},
-        {kFrench, "Vous devez compl\xc3\xa9ter la grille avant d' enregistrer !", "&Sauver", "&Quitter"},
+        {kFrench, "Vous devez compléter la grille avant d' enregistrer !", "&Sauver", "&Quitter"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.lang);
@@ -114,7 +115,7 @@ TEST(WindowTextTable, EveryTextInBothLanguagesInItsRow) {
     } expected[] = {
         {WindowText::MainCaption, "Vornix", "Vornix"},
         {WindowText::MainTitle, "Vornix", "Vornix"},
-        {WindowText::FrenchFlagTip, " Version Francis\xc3\xa9" "e ", " Version Francis\xc3\xa9" "e "},
+        {WindowText::FrenchFlagTip, " Version Francisée ", " Version Francisée "},
         {WindowText::EnglishFlagTip, " English version ", " English version "},
         {WindowText::MotifTip, " Drag me into the grid", " Drag me into the grid"},
         {WindowText::HintTip, " Hint cost 20 points!", " Hint cost 20 points!"},
@@ -137,7 +138,7 @@ TEST(WindowTextTable, EveryTextInBothLanguagesInItsRow) {
         {WindowText::ScoresCaption, "Scores", "Scores"},
         {WindowText::ScoresTitle, "Top 10", "Top 10"},
         {WindowText::NameCaption, "I' m So Good", "I' m So Good"},
-        {WindowText::NameCongratulation, "Congratulation!", "F\xc3\xa9licitations!"},
+        {WindowText::NameCongratulation, "Congratulation!", "Félicitations!"},
         {WindowText::NameInTopTen, "You AreIn the Top 10", "Vous Entrez Au Top 10"},
         {WindowText::NameFrame, " Your Name ", " Votre Nom "},
         {WindowText::NameSave, "&Save", "&Sauver"},
@@ -159,5 +160,94 @@ TEST(WindowTextTable, EveryTextInBothLanguagesInItsRow) {
         EXPECT_EQ(kWindowTextTable[i].id, e.id) << "row out of order: the lookup would give another text";
         EXPECT_EQ(windowText(e.id, kEnglish), e.english);
         EXPECT_EQ(windowText(e.id, kFrench), e.french);
+    }
+}
+
+// Every message in both languages as the player reads it, written out again by hand: a row whose
+// columns were swapped, or a French text that lost its blank before the colon, shows up here.
+TEST(MessageTable, EveryMessageInBothLanguages) {
+    const struct {
+        const char* what;
+        std::string_view (*text)(int16_t);
+        const char* english;
+        const char* french;
+    } rows[] = {
+        {"a level that cannot be loaded", [](int16_t l) { return messageText(Message::LoadFailed, l); },
+         "Program unable to find the data file.", "Le programme ne peut trouver le fichier de données."},
+        {"a reveal without a grid", [](int16_t l) { return messageText(Message::NoGridLoaded, l); },
+         "No Grid Loaded !!", "No Grid Loaded !!"},
+        {"a grid the editor cannot save", [](int16_t l) { return messageText(Message::GridNotSaved, l); },
+         "The grid could not be saved: the data file cannot be written.",
+         "La grille n'a pu être enregistrée : le fichier de données ne peut être écrit."},
+        {"a score not stored", [](int16_t l) { return messageText(Message::ScoreNotStored, l); },
+         "Your score could not be stored.", "Votre score n'a pas pu être enregistré."},
+        {"a data path too long", [](int16_t l) { return pathFaultText(PathFault::TooLong, l); },
+         "The configuration cannot be saved: the name of this data directory is too long.",
+         "La configuration ne peut être enregistrée : le nom de ce répertoire de données est trop long."},
+        {"a data path outside the code page", [](int16_t l) { return pathFaultText(PathFault::NotStorable, l); },
+         "The configuration cannot be saved: the name of this data directory holds characters that cannot be "
+         "stored.",
+         "La configuration ne peut être enregistrée : le nom de ce répertoire de données contient des caractères "
+         "qui ne peuvent être stockés."},
+        {"the editor's incomplete grid", [](int16_t l) { return savePrompt(l); },
+         "You must complete the grid in order to save it !",
+         "Vous devez compléter la grille avant d' enregistrer !"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.what);
+        EXPECT_EQ(r.text(kEnglish), r.english);
+        EXPECT_EQ(r.text(kFrench), r.french);
+        EXPECT_EQ(r.text(1), r.french) << "any flag but -1 is French";
+    }
+}
+
+// What a screen reader is told of each control, both languages written out again by hand.
+TEST(AccessTextTable, EveryControlInBothLanguages) {
+    const struct {
+        Control control;
+        AccessText english, french;
+    } rows[] = {
+        {Control::Skull,
+         {"Skull", "Motif button: drag it onto a cell, or press 1 to put it on the cursor's cell"},
+         {"Crâne", "Bouton de motif : glissez-le sur une case, ou appuyez sur 1 pour le poser sur la case du curseur"}},
+        {Control::Atom,
+         {"Atom", "Motif button: drag it onto a cell, or press 2 to put it on the cursor's cell"},
+         {"Atome", "Bouton de motif : glissez-le sur une case, ou appuyez sur 2 pour le poser sur la case du curseur"}},
+        {Control::Mask,
+         {"Mask", "Motif button: drag it onto a cell, or press 3 to put it on the cursor's cell"},
+         {"Masque", "Bouton de motif : glissez-le sur une case, ou appuyez sur 3 pour le poser sur la case du curseur"}},
+        {Control::Barrel,
+         {"Barrel", "Motif button: drag it onto a cell, or press 4 to put it on the cursor's cell"},
+         {"Tonneau", "Bouton de motif : glissez-le sur une case, ou appuyez sur 4 pour le poser sur la case du curseur"}},
+        {Control::Hint,
+         {"Hint", "Shows the motif a cell hides, for 20 points: drag it onto a cell, or press H"},
+         {"Indice", "Montre le motif caché d'une case, pour 20 points : glissez-le sur une case, ou appuyez sur H"}},
+        {Control::Bulb,
+         {"Bulb", "Ends the game and scores the board: click it, or press Return"},
+         {"Ampoule", "Termine la partie et compte les points : cliquez dessus, ou appuyez sur Entrée"}},
+        {Control::FrenchFlag, {"French", "Switches the game to French"}, {"Français", "Passe le jeu en français"}},
+        {Control::EnglishFlag, {"English", "Switches the game to English"}, {"Anglais", "Passe le jeu en anglais"}},
+        {Control::Points, {"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
+        {Control::Time, {"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
+        {Control::Board,
+         {"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
+                   "Delete or Backspace empties it; Return clicks the bulb"},
+         {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif sur sa "
+                    "case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.english.name);
+        const AccessText en = controlText(r.control, kEnglish);
+        const AccessText fr = controlText(r.control, kFrench);
+        EXPECT_EQ(en.name, r.english.name);
+        EXPECT_EQ(en.description, r.english.description);
+        EXPECT_EQ(fr.name, r.french.name);
+        EXPECT_EQ(fr.description, r.french.description);
+    }
+    const char* const english[] = {"skull", "atom", "mask", "barrel"};
+    const char* const french[] = {"crâne", "atome", "masque", "tonneau"};
+    for (int m = 0; m < 4; ++m) {
+        EXPECT_EQ(motifWord(m, kEnglish), english[m]);
+        EXPECT_EQ(motifWord(m, kFrench), french[m]);
     }
 }

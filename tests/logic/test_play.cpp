@@ -270,4 +270,47 @@ TEST(NameWindows, ClosedWithoutSaveTheEntryGoes) {
     EXPECT_FALSE(t.play.pendingEntry());
     EXPECT_EQ(t.play.saveName("Ada").message, "Your score could not be stored.");
     EXPECT_EQ(t.dir.read("Pts1.Dat"), before);
+TEST_F(Game, TheEditorsSaveToAFullTableIsRefusedAndTheLevelStillPlays) {
+    const test::Bytes full = test::gridTable(std::vector<GridRecord>(32767, test::gridRecord(test::cycling())));
+    dir.write("Level2.dat", full);
+    ASSERT_TRUE(play.create());
+    for (int k = 0; k < kCells; ++k) ASSERT_TRUE(play.drop(k, k % 4));
+    const Play::Outcome out = play.saveGrid(2);
+    EXPECT_TRUE(out.ran);
+    EXPECT_EQ(out.message, "The grid could not be saved: the data file cannot be written.");
+    EXPECT_EQ(play.phase(), Phase::Editing); // the drawing is kept
+    EXPECT_EQ(dir.read("Level2.dat"), full);
+    ASSERT_TRUE(play.abort());
+    const Play::LevelStart start = play.startLevel(2);
+    EXPECT_TRUE(start.loaded);
+    EXPECT_EQ(start.message, " playing Pattern 1 of 32767");
+}
+
+// The clock runs whole minutes, and a part of the next one: each whole minute costs its points
+// on the sheet and in the total the top ten keeps; the part costs nothing.
+TEST_F(Game, MinutesOnTheClockCostTheTotalTheTopTenKeeps) {
+    startGame(2);
+    for (int k = 0; k < kCells - 2; ++k) ASSERT_TRUE(play.drop(k, 0));
+    ASSERT_TRUE(play.drop(kCells - 2, 1)); // wrong
+    ASSERT_TRUE(play.drop(kCells - 1, kHintPicture));
+    for (int s = 0; s < 3 * 60 + 59; ++s) ASSERT_TRUE(play.tick());
+    EXPECT_EQ(play.timeShown(), "00:03:59");
+    ASSERT_TRUE(play.bulb());
+    const ScoreSheet& sheet = play.sheet();
+    EXPECT_EQ(sheet.penalty, 3);
+    EXPECT_EQ(sheet.totPenalty, -15);
+    EXPECT_EQ(sheet.total, 34 * 40 - 20 - 20 - 15);
+    EXPECT_EQ(play.pointsShown(), "1305");
+    ASSERT_TRUE(play.closeSheet().offerName);
+    EXPECT_EQ(play.saveName("Min").message, "");
+    const std::vector<std::string> lines = play.showScores(2);
+    ASSERT_EQ(lines.size(), 10u);
+    EXPECT_EQ(lines[0], "01305   Min" + std::string(17, ' '));
+}
+
+TEST_F(Game, ANamelessFolderLeavesTheDataFolderAsItWas) {
+    play.chooseDataPath("/srv/tables");
+    EXPECT_EQ(play.dataPath(), "/srv/tables/");
+    play.chooseDataPath("");
+    EXPECT_EQ(play.dataPath(), "/srv/tables/");
 }

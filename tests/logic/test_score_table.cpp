@@ -61,18 +61,18 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"twentyFive", "ABCDEFGHIJKLMNOPQRSTUVWXY", "ABCDEFGHIJKLMNOPQRST"},
         NameCase{"empty", "", kBlanks20},
         NameCase{"blanksKept", "  Al  ", "  Al" + std::string(16, ' ')},
-        NameCase{"accent", "Ren\u00e9e", "Ren\xe9" "e" + std::string(15, ' ')},
-        NameCase{"notInCodePage", "Micha\u0142", "Micha?" + std::string(14, ' ')},
-        NameCase{"euroIsOneByte", "\u20ac5", "\x80" "5" + std::string(18, ' ')},
+        NameCase{"accent", "Renée", "Ren\xe9" "e" + std::string(15, ' ')},
+        NameCase{"notInCodePage", "Michał", "Micha?" + std::string(14, ' ')},
+        NameCase{"euroIsOneByte", "€5", "\x80" "5" + std::string(18, ' ')},
         // The cut counts the converted single bytes, not the UTF-8 bytes typed.
-        NameCase{"cutAfterConversion", std::string(18, 'a') + "\u00e9\u00e9x", std::string(18, 'a') + "\xe9\xe9"}),
+        NameCase{"cutAfterConversion", std::string(18, 'a') + "ééx", std::string(18, 'a') + "\xe9\xe9"}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST(ScoreRecordTest, LineShowsScoreAsFiveDigitsThenTheWholeName) {
     EXPECT_EQ(ScoreRecord::entry(40, "Ann").line(), "00040   Ann" + std::string(17, ' '));
     EXPECT_EQ(ScoreRecord::blank().line(), "-10000   " + kBlanks20);
     EXPECT_EQ(ScoreRecord::entry(-5, "").line(), "-00005   " + kBlanks20);
-    EXPECT_EQ(ScoreRecord::entry(1, "Ren\u00e9e").line(), "00001   Ren\u00e9e" + std::string(15, ' '));
+    EXPECT_EQ(ScoreRecord::entry(1, "Renée").line(), "00001   Renée" + std::string(15, ' '));
     EXPECT_EQ(ScoreRecord{}.line(), "00000   " + kBlanks20); // a record past the end: all zeros
 }
 
@@ -187,8 +187,9 @@ TEST(ScoreTableTest, WriteOverwritesTheEntryAtItsRankWithoutMovingTheOthers) {
     ScoreBuffers buffers{};
     dir.write("Pts3.Dat", topTenBytes(threeEntries()));
     int16_t rank = 0;
-    ASSERT_EQ(CheckTopTen(dir.path(), 3, 250, buffers, rank).answer, 2);
-    ASSERT_TRUE(WriteScore(dir.path(), 3, rank, 250, "Dee", buffers));
+    const TopTenCheck check = CheckTopTen(dir.path(), 3, 250, buffers, rank);
+    ASSERT_EQ(check.answer, 2);
+    ASSERT_EQ(WriteScore(dir.path(), 3, check, 250, "Dee", buffers), SaveOutcome::Stored);
 
     const std::vector<uint8_t> after = dir.read("Pts3.Dat");
     ASSERT_EQ(after.size(), 220u);
@@ -202,12 +203,17 @@ TEST(ScoreTableTest, WriteStoresOnlyRanksOneToTenOfARealLevel) {
     ScoreBuffers buffers{};
     const std::vector<uint8_t> table = topTenBytes(threeEntries());
     dir.write("Pts1.Dat", table);
+    TopTenCheck check{1, false};
+    check.seen = threeEntries();
     for (int badRank : {0, -1, 11, 32767}) {
-        EXPECT_FALSE(WriteScore(dir.path(), 1, badRank, 500, "X", buffers)) << badRank;
+        TopTenCheck bad = check;
+        bad.answer = static_cast<int16_t>(badRank);
+        EXPECT_EQ(WriteScore(dir.path(), 1, bad, 500, "X", buffers), SaveOutcome::Failed) << badRank;
         EXPECT_EQ(dir.read("Pts1.Dat"), table) << badRank;
     }
-    for (int badLevel : {0, 5}) EXPECT_FALSE(WriteScore(dir.path(), badLevel, 1, 500, "X", buffers));
-    EXPECT_FALSE(WriteScore(dir.path() + "missing/", 1, 1, 500, "X", buffers));
+    for (int badLevel : {0, 5})
+        EXPECT_EQ(WriteScore(dir.path(), badLevel, check, 500, "X", buffers), SaveOutcome::Failed);
+    EXPECT_EQ(WriteScore(dir.path() + "missing/", 1, check, 500, "X", buffers), SaveOutcome::Failed);
     EXPECT_EQ(dir.read("Pts1.Dat"), table);
 }
 
@@ -215,8 +221,9 @@ TEST(ScoreTableTest, FirstGameOfALevelShowsTheNewEntryOverNineBlanks) {
     TempDir dir;
     ScoreBuffers buffers{};
     int16_t rank = 0;
-    ASSERT_EQ(CheckTopTen(dir.path(), 2, 120, buffers, rank).answer, 1);
-    ASSERT_TRUE(WriteScore(dir.path(), 2, rank, 120, "Eve", buffers));
+    const TopTenCheck check = CheckTopTen(dir.path(), 2, 120, buffers, rank);
+    ASSERT_EQ(check.answer, 1);
+    ASSERT_EQ(WriteScore(dir.path(), 2, check, 120, "Eve", buffers), SaveOutcome::Stored);
 
     std::vector<std::string> expected(10, "-10000   " + kBlanks20);
     expected[0] = "00120   Eve" + std::string(17, ' ');

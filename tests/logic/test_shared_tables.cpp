@@ -122,8 +122,8 @@ TEST(SharedTopTen, BothCopiesEntriesAreStored) {
         const TopTenCheck b = CheckTopTen(dir.path(), 2, c.second, theirs, rankB);
         ASSERT_TRUE(a.rankFound());
         ASSERT_TRUE(b.rankFound());
-        EXPECT_EQ(SaveName(dir.path(), 2, a, c.first, "First", mine), SaveOutcome::Stored);
-        EXPECT_EQ(SaveName(dir.path(), 2, b, c.second, "Second", theirs), c.secondOutcome);
+        EXPECT_EQ(WriteScore(dir.path(), 2, a, c.first, "First", mine), SaveOutcome::Stored);
+        EXPECT_EQ(WriteScore(dir.path(), 2, b, c.second, "Second", theirs), c.secondOutcome);
         const std::vector<std::string> lines = linesOf(dir.read("Pts2.Dat"));
         ASSERT_EQ(lines.size(), 10u);
         for (size_t i = 0; i < c.after.size(); ++i) EXPECT_EQ(lines[i], c.after[i]) << "rank " << i + 1;
@@ -139,11 +139,11 @@ TEST(SharedTopTen, OnlyACheckThatFoundARankSaves) {
     ScoreBuffers buffers{};
     int16_t rank = 0;
     const TopTenCheck none = CheckTopTen(dir.path(), 1, -10000, buffers, rank);
-    EXPECT_EQ(SaveName(dir.path(), 1, none, -10000, "X", buffers), SaveOutcome::Failed);
+    EXPECT_EQ(WriteScore(dir.path(), 1, none, -10000, "X", buffers), SaveOutcome::Failed);
     const TopTenCheck failed = CheckTopTen(dir.path() + "missing/", 1, 50, buffers, rank);
-    EXPECT_EQ(SaveName(dir.path(), 1, failed, 50, "X", buffers), SaveOutcome::Failed);
+    EXPECT_EQ(WriteScore(dir.path(), 1, failed, 50, "X", buffers), SaveOutcome::Failed);
     const TopTenCheck found = CheckTopTen(dir.path(), 1, 50, buffers, rank);
-    EXPECT_EQ(SaveName(dir.path() + "missing/", 1, found, 50, "X", buffers), SaveOutcome::Failed);
+    EXPECT_EQ(WriteScore(dir.path() + "missing/", 1, found, 50, "X", buffers), SaveOutcome::Failed);
     EXPECT_EQ(dir.read("Pts1.Dat"), topTenBytes(top({})));
 }
 
@@ -203,7 +203,7 @@ TEST(TableLock, EachOperationWaitsForTheOtherCopy) {
              TopTenCheck check{1, false};
              check.seen = top({});
              ScoreBuffers b{};
-             return SaveName(d, 2, check, 10, "Kim", b) == SaveOutcome::Stored;
+             return WriteScore(d, 2, check, 10, "Kim", b) == SaveOutcome::Stored;
          },
          kTopTenSize * kScoreRecordSize},
         {"listing a top ten", "Pts3.Dat", [] { return topTenBytes(top({})); },
@@ -237,6 +237,23 @@ TEST(TableLock, EachOperationWaitsForTheOtherCopy) {
         EXPECT_TRUE(result);
         EXPECT_EQ(dir.read(op.file).size(), op.sizeAfter);
     }
+}
+
+// A shared lock is a reader's: two copies reading a table under shared locks could both take the
+// same grid. The table an operation holds shuts out another copy's readers as well as its writers.
+TEST(TableLock, AnOpenTableShutsOutAnotherCopysReadersToo) {
+    TempDir dir;
+    dir.write("Level1.dat", gridTable(1));
+    const RecordFile mine(dir.file("Level1.dat"), kGridRecordSize);
+    ASSERT_TRUE(mine.isOpen());
+    const int other = ::open(dir.file("Level1.dat").c_str(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    for (const int lock : {LOCK_SH, LOCK_EX}) {
+        errno = 0;
+        EXPECT_EQ(::flock(other, lock | LOCK_NB), -1) << (lock == LOCK_SH ? "shared" : "exclusive");
+        EXPECT_EQ(errno, EWOULDBLOCK);
+    }
+    ::close(other);
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "files/ConfigRecord.h"
 #include "files/FormOption.h"
 #include "platform/Numbers.h"
-#include "texts/Captions.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -14,6 +13,8 @@
 #include <QLineEdit>
 #include <QStorageInfo>
 #include <QTest>
+
+#include <unistd.h>
 
 using namespace vx;
 using vx::test::Harness;
@@ -27,6 +28,23 @@ FormOption* openOptions(Harness& h) {
 }
 
 std::string cwd() { return QDir::currentPath().toStdString(); }
+
+// While it lives, the process runs as a player without privileges (the user "nobody"), so that
+// mode bits stop it; root takes its rights back afterwards. Another user does nothing.
+class AsPlayer {
+public:
+    AsPlayer() : root_(::geteuid() == 0) {
+        if (root_) QVERIFY(::setresuid(65534, 65534, 0) == 0);
+    }
+    ~AsPlayer() {
+        if (root_) QVERIFY(::setresuid(0, 0, 0) == 0);
+    }
+    AsPlayer(const AsPlayer&) = delete;
+    AsPlayer& operator=(const AsPlayer&) = delete;
+
+private:
+    bool root_;
+};
 
 // Opens a line of the directory list the way the player does, with a double-click.
 bool doubleClickDir(FormOption& w, const QString& path) {
@@ -218,17 +236,28 @@ private slots:
     void pathThatCannotBeStoredIsRefusedWithAMessage_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("language");
-        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("message");
         const QString longName(240, QLatin1Char('d'));
-        QTest::newRow("too long") << longName << -1 << int(PathFault::TooLong);
-        QTest::newRow("too long, French") << longName << 0 << int(PathFault::TooLong);
-        QTest::newRow("letters outside the code page") << QStringLiteral("\u0142\u00f3d\u017a") << -1
-                                                       << int(PathFault::NotStorable);
+        QTest::newRow("too long")
+            << longName << -1
+            << QStringLiteral("The configuration cannot be saved: the name of this data directory is too long.");
+        QTest::newRow("too long, French")
+            << longName << 0
+            << QStringLiteral("La configuration ne peut être enregistrée : le nom de ce répertoire de données est "
+                              "trop long.");
+        QTest::newRow("letters outside the code page")
+            << QStringLiteral("łódź") << -1
+            << QStringLiteral("The configuration cannot be saved: the name of this data directory holds characters "
+                              "that cannot be stored.");
+        QTest::newRow("letters outside the code page, French")
+            << QStringLiteral("łódź") << 0
+            << QStringLiteral("La configuration ne peut être enregistrée : le nom de ce répertoire de données "
+                              "contient des caractères qui ne peuvent être stockés.");
     }
     void pathThatCannotBeStoredIsRefusedWithAMessage() {
         QFETCH(QString, name);
         QFETCH(int, language);
-        QFETCH(int, fault);
+        QFETCH(QString, message);
         Harness h;
         QVERIFY(QDir(h.dir.path()).mkpath(name));
         h.start();
@@ -239,11 +268,36 @@ private slots:
         QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
 
         w->MnuSave_Click();
-        QCOMPARE(h.messages.texts, QStringList{q(pathFaultText(static_cast<PathFault>(fault), int16_t(language)))});
+        QCOMPARE(h.messages.texts, QStringList{message});
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
         QVERIFY(h.main->formOption.loaded());
         QVERIFY(!h.main->isEnabled());
         QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
+    }
+
+    // A start folder the player may write and enter but not list: the window opens on it all the
+    // same, and the data folder is that folder, not the root.
+    void startFolderThatCannotBeListedIsTheDataFolder() {
+        Harness h;
+        h.start();
+        const QString locked = h.path(QStringLiteral("locked"));
+        QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("locked")));
+        QVERIFY(QFile::setPermissions(locked, QFile::WriteUser | QFile::ExeUser | QFile::WriteGroup | QFile::ExeGroup |
+                                                  QFile::WriteOther | QFile::ExeOther));
+        QVERIFY(QFile::setPermissions(h.dir.path(), QFile::ReadUser | QFile::WriteUser | QFile::ExeUser |
+                                                        QFile::ExeGroup | QFile::ExeOther));
+        QVERIFY(QDir::setCurrent(locked));
+        FormOption* w = nullptr;
+        {
+            const AsPlayer player;
+            QVERIFY2(!QFileInfo(locked).isReadable(), "the folder can still be read");
+            w = openOptions(h);
+        }
+        QVERIFY(w);
+        QCOMPARE(w->Text1->text(), locked);
+        QCOMPARE(w->Dir1->path(), locked);
+        QCOMPARE(h.shared.DataPath, locked.toStdString() + "/");
+        QVERIFY(QDir::setCurrent(h.dir.path()));
     }
 
     void saveThatCannotWriteStaysOpenSilently() {

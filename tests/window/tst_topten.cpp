@@ -14,6 +14,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProxyStyle>
+#include <QStyleOptionViewItem>
 #include <QTest>
 
 using namespace vx;
@@ -42,6 +44,23 @@ struct TopTen : Harness {
     }
 };
 
+// Records, line by line, the text the list asks its style to draw and what of it fits the line:
+// the style cuts a wider text at the right and ends it with an ellipsis.
+class DrawnLines : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        if (const auto* line = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+            line && element == CE_ItemViewItem) {
+            const QRect room = subElementRect(SE_ItemViewItemText, line, widget);
+            const int margin = pixelMetric(PM_FocusFrameHMargin, nullptr, widget) + 1;
+            shown << line->fontMetrics.elidedText(line->text, line->textElideMode, room.width() - 2 * margin);
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+    mutable QStringList shown;
+};
+
 } // namespace
 
 class TopTenTest : public QObject {
@@ -60,6 +79,7 @@ private slots:
     void listWindowPausesTheClockWhileOpen_data();
     void listWindowPausesTheClockWhileOpen();
     void listShowsTheTenEntriesAndStartsEmptyEachTime();
+    void aLineIsCutOnlyWhenItsCharactersDoNotFit();
 };
 
 void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
@@ -98,7 +118,7 @@ void TopTenTest::frenchTextsOfTheNameWindow() {
     FormWin* win = h.finishGame(50);
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
-    QCOMPARE(win->Label1->text(), QStringLiteral("F\u00e9licitations!"));
+    QCOMPARE(win->Label1->text(), QStringLiteral("Félicitations!"));
     QCOMPARE(win->Label2->text(), QStringLiteral("Vous Entrez Au Top 10"));
     QCOMPARE(win->Frame1->title(), QStringLiteral(" Votre Nom "));
     QCOMPARE(win->Command1->text(), QStringLiteral("&Sauver"));
@@ -156,7 +176,7 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
     QCOMPARE(h.main->PointS->text(), QStringLiteral("000"));
     QCOMPARE(int(h.shared.counters().CurrentLevel), 4);
     h.messages.texts.clear();
-    win->TextName->setText(QStringLiteral("Ren\u00e9e Fairweather-Longname"));
+    win->TextName->setText(QStringLiteral("Renée Fairweather-Longname"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
 
     QVERIFY(!h.main->formWin.loaded());
@@ -165,7 +185,7 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
     QCOMPARE(after.size(), 220);
     QCOMPARE(int(entryAt(after, 1).score), 300);
     QCOMPARE(int(entryAt(after, 2).score), 250);
-    QCOMPARE(QString::fromStdString(entryAt(after, 2).nameText()), QStringLiteral("Ren\u00e9e Fairweather-Lo"));
+    QCOMPARE(QString::fromStdString(entryAt(after, 2).nameText()), QStringLiteral("Renée Fairweather-Lo"));
     QCOMPARE(int(entryAt(after, 3).score), 100);
     QCOMPARE(after.mid(3 * kScoreRecordSize), threeEntriesTable().mid(3 * kScoreRecordSize));
 }
@@ -225,7 +245,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer_data() {
 
     QTest::newRow("the check failed") << "missing" << true << kNotStored;
     QTest::newRow("the check failed, in French")
-        << "missing" << false << QStringLiteral("Votre score n'a pas pu \u00eatre enregistr\u00e9.");
+        << "missing" << false << QStringLiteral("Votre score n'a pas pu être enregistré.");
     QTest::newRow("the table went away") << "gone" << true << kNotStored;
 }
 
@@ -285,13 +305,13 @@ void TopTenTest::listWindowPausesTheClockWhileOpen() {
 
 void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
     TopTen h;
-    const TopTenEntries two = topTen({ScoreRecord::entry(40, "Ann"), ScoreRecord::entry(-5, "\u00c9lise")});
+    const TopTenEntries two = topTen({ScoreRecord::entry(40, "Ann"), ScoreRecord::entry(-5, "Élise")});
     h.writeFile(QStringLiteral("Pts3.Dat"), tableBytes(two));
 
     const QString blanks(20, QLatin1Char(' '));
     QStringList expected(10, QStringLiteral("-10000   ") + blanks);
     expected[0] = QStringLiteral("00040   Ann") + QString(17, QLatin1Char(' '));
-    expected[1] = QStringLiteral("-00005   \u00c9lise") + QString(15, QLatin1Char(' '));
+    expected[1] = QStringLiteral("-00005   Élise") + QString(15, QLatin1Char(' '));
 
     for (int opening = 0; opening < 2; ++opening) {
         h.main->MnuLItem_Click(3);
@@ -311,6 +331,40 @@ void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
     QCOMPARE(list->List1->item(9)->text(), QStringLiteral("00000   ") + blanks);
     QVERIFY(QFile::exists(h.path(QStringLiteral("Pts4.Dat"))));
     QCOMPARE(h.read(QStringLiteral("Pts4.Dat")), QByteArray());
+    list->close();
+}
+
+void TopTenTest::aLineIsCutOnlyWhenItsCharactersDoNotFit() {
+    TopTen h;
+    const QString wide(20, QLatin1Char('W'));
+    h.writeFile(QStringLiteral("Pts1.Dat"),
+                tableBytes(topTen({ScoreRecord::entry(1080, "Newcomer"), ScoreRecord::entry(-5, "Jo"),
+                                   ScoreRecord::entry(-30, wide.toStdString())})));
+    h.main->MnuLItem_Click(1);
+    FormScore* list = h.main->formScore.get();
+    QVERIFY(list);
+    auto* style = new DrawnLines;
+    style->setParent(list->List1);
+    list->List1->setStyle(style);
+    list->List1->grab();
+    const QString ellipsis(QChar(0x2026));
+    const struct {
+        const char* entry;
+        QString shown; // empty: cut, ending in the ellipsis
+    } lines[] = {
+        {"a short name", QStringLiteral("01080   Newcomer")},
+        {"a name of two letters", QStringLiteral("-00005   Jo")},
+        {"twenty wide letters", QString()},
+        {"a blank entry", QStringLiteral("-10000")},
+    };
+    QVERIFY(style->shown.size() >= 4);
+    for (int i = 0; i < 4; ++i) {
+        const QString drawn = style->shown[i];
+        if (lines[i].shown.isEmpty())
+            QVERIFY2(drawn.endsWith(ellipsis) && drawn.startsWith(QStringLiteral("-00030   W")), lines[i].entry);
+        else
+            QVERIFY2(drawn == lines[i].shown, qPrintable(QString::fromLatin1(lines[i].entry) + ": " + drawn));
+    }
     list->close();
 }
 

@@ -588,14 +588,6 @@ struct Rng {
 
 constexpr uint64_t kSeed = 0x566F726E69784752ull; // fixed: the tables must not change between runs
 
-struct GridHash {
-    size_t operator()(const Grid& g) const {
-        uint64_t h = 1469598103934665603ull;
-        for (uint8_t v : g) h = (h ^ v) * 1099511628211ull;
-        return static_cast<size_t>(h);
-    }
-};
-
 } // namespace
 
 int motifsForLevel(int level) {

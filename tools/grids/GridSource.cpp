@@ -141,18 +141,6 @@ int motifCount(const Grid& g) {
 
 // ---- Difficulty -------------------------------------------------------------------------
 
-namespace {
-
-struct GridHash {
-    size_t operator()(const Grid& g) const {
-        uint64_t h = 1469598103934665603ull;
-        for (uint8_t v : g) h = (h ^ v) * 1099511628211ull;
-        return static_cast<size_t>(h);
-    }
-};
-
-} // namespace
-
 std::vector<Grid> levelUniverse(int level) {
     std::unordered_set<Grid, GridHash> seen;
     std::vector<Grid> all;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -19,6 +20,15 @@ constexpr int kGridsPerLevel = 120;
 
 // Motif per cell, row-major, cell 0 top-left; values 0..3 (skull, atom, mask, barrel).
 using Grid = std::array<uint8_t, kCells>;
+
+// The FNV-1a hash of a grid's cells, for sets of grids.
+struct GridHash {
+    size_t operator()(const Grid& g) const {
+        uint64_t h = 1469598103934665603ull;
+        for (uint8_t v : g) h = (h ^ v) * 1099511628211ull;
+        return static_cast<size_t>(h);
+    }
+};
 
 // One letter per motif, in motif order.
 constexpr char kLetters[kMotifs] = {'S', 'A', 'M', 'B'};
