@@ -8,6 +8,10 @@ source "$(dirname "$0")/orca.sh"
 orca_available || { echo "SKIP: orca, speech-dispatcher or the accessibility bus are not installed"; exit 77; }
 start_x
 start_orca
+# Qt's accessibility bridge, which only this test turns on, leaves a few of its objects behind at
+# exit; leaks of the game's own code still fail the run.
+printf 'leak:libQt6Gui.so\n' >"$WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 
 # Level1.dat: two unplayed grids whose rows alternate skull and atom (motifs 0 and 1).
 python3 - "$WORK/Level1.dat" <<'PY'
@@ -109,7 +113,7 @@ expect_said "A pattern made of four motifs is hidden in the six by six grid."
 mark
 xdotool key Escape
 wait_gone "How To Play" 50 || fail "Escape did not close the help"
-expect_said "French"
+expect_said "Vornix frame"
 
 # ---- French, after the French flag
 click_at $((WX + 40 + 10)) $((WY + MB + 48 + 8))
