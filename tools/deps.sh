@@ -11,6 +11,7 @@ case "$role" in
   test)
     pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-14-dev clang-14 libbenchmark-dev libxdamage-dev)
     pkgs+=(lintian) # the package check
+    pkgs+=(orca speech-dispatcher at-spi2-core dbus) # the screen reader test
     ;;
   fresh) pkgs=(debootstrap git) ;;
   *) echo "deps.sh: unknown role '$role' (play, test or fresh)" >&2; exit 2 ;;

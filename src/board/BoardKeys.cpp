@@ -4,6 +4,7 @@
 #include "board/FormStart.h"
 #include "platform/Utf8.h"
 #include "texts/AccessTexts.h"
+#include "platform/Announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -78,17 +79,30 @@ BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
     (void)factoryInstalled;
     for (PictureBox* cell : m_.Cell) cell->setObjectName(QLatin1String(kCellName));
     m_.Frame2->setToolTip(fromUtf8(kBoardToolTip));
+    announcer_ = new Announcer(&m_);
+    m_.installEventFilter(this);
     languageChanged();
     qApp->installEventFilter(this);
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_ && event->type() == QEvent::WindowActivate) {
+        // Back from another window: the next cursor move enters the board again, and a line
+        // kept for this moment is said once the reader has heard the window's focus.
+        entered_ = false;
+        if (!pending_.isEmpty()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return false;
     auto* w = qobject_cast<QWidget*>(watched);
     // Keys of other windows, and of the menu bar while it is being walked with the keyboard,
     // are not the board's.
     if (!w || w->window() != &m_ || qobject_cast<QMenuBar*>(w)) return false;
     const auto& e = static_cast<const QKeyEvent&>(*event);
+    if (e.key() == Qt::Key_P && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        sayCounters();
+        return true;
+    }
     const int code = keyCodeOf(e);
     if (code < 0 || boardActionOf(code, shiftOf(e)) == BoardAction::None) return false;
     m_.Form_KeyDown(code, shiftOf(e));
@@ -113,10 +127,13 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
         if (moved || !wasShown) focusCell();
         break;
     }
-    case BoardAction::Empty:
+    case BoardAction::Empty: {
         showCursor();
+        const QString before = texts_[static_cast<size_t>(cursor_.cell)];
         m_.Cell_Click(cursor_.cell);
+        sayCell(before, action);
         break;
+    }
     case BoardAction::Bulb:
         // The bulb answers only while it can be clicked: during a game.
         if (can.frame1 && can.hintAndBulb) m_.Solution_Click();
@@ -124,9 +141,14 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
     default: {
         // A motif or the hint: only while its button could be dragged.
         const int button = droppedButton(action);
-        if (!can.frame1 || (button == kHintPicture && !can.hintAndBulb)) break;
+        if (!can.frame1 || (button == kHintPicture && !can.hintAndBulb)) {
+            say(spokenText(Spoken::NoGame, m_.play().language()));
+            break;
+        }
         showCursor();
+        const QString before = texts_[static_cast<size_t>(cursor_.cell)];
         m_.Cell_DragDrop(cursor_.cell, button);
+        sayCell(before, action);
         break;
     }
     }
@@ -135,11 +157,21 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
 
 void BoardKeys::newBoard() {
     cursor_.reset();
+    entered_ = false;
+    if (scored_) {
+        scored_ = false;
+        nameCells();
+    }
     drawFrame();
 }
 
 void BoardKeys::phaseShown() {
     const Phase phase = m_.play().phase();
+    // From the bulb on, a motif that stays on the board is a right one.
+    if (phase == Phase::Scored && !scored_) {
+        scored_ = true;
+        nameCells();
+    }
     if (phase != Phase::Playing && phase != Phase::Editing) {
         cursor_.shown = false;
         drawFrame();
@@ -157,29 +189,34 @@ void BoardKeys::drawFrame() {
 }
 
 void BoardKeys::focusCell() {
+    // The board's description comes once, with the cell the cursor enters the board on.
+    const QString description = fromUtf8(controlText(Control::Board, m_.play().language()).description);
+    for (int k = 0; k < 36; ++k) {
+        QWidget* cell = m_.Cell[static_cast<size_t>(k)];
+        const QString wanted = !entered_ && k == cursor_.cell ? description : QString();
+        if (cell->accessibleDescription() != wanted) cell->setAccessibleDescription(wanted);
+    }
+    entered_ = true;
     QAccessibleEvent focus(m_.Cell[static_cast<size_t>(cursor_.cell)], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
-void BoardKeys::nameCells(bool announce) {
+void BoardKeys::nameCells() {
     const Play& s = m_.play();
     for (int k = 0; k < 36; ++k) {
-        const QString text = fromUtf8(cellText(k, s.board().PlayerGrid[static_cast<size_t>(k)], s.board().hidden(k), s.language()));
+        const QString text =
+            fromUtf8(cellText(k, s.board().PlayerGrid[static_cast<size_t>(k)], s.board().hidden(k), s.language(), scored_));
         QString& old = texts_[static_cast<size_t>(k)];
         if (text == old) continue;
-        const bool changed = announce && !old.isEmpty();
         old = text;
         QWidget* cell = m_.Cell[static_cast<size_t>(k)];
         cell->setAccessibleName(text);
-        if (changed) {
-            QAccessibleValueChangeEvent value(cell, text);
-            QAccessible::updateAccessibility(&value);
-        }
+
     }
 }
 
 void BoardKeys::boardChanged() {
-    nameCells(true);
+    nameCells();
     countersChanged();
 }
 
@@ -193,9 +230,36 @@ void BoardKeys::languageChanged() {
     m_.PointS->setAccessibleDescription(fromUtf8(controlText(Control::Points, lang).description));
     m_.Temps->setAccessibleDescription(fromUtf8(controlText(Control::Time, lang).description));
     countersChanged();
-    for (int k = 0; k < 36; ++k)
-        m_.Cell[static_cast<size_t>(k)]->setAccessibleDescription(fromUtf8(controlText(Control::Board, lang).description));
-    nameCells(false);
+    nameCells();
+}
+
+void BoardKeys::say(const std::string_view line) { announcer_->say(fromUtf8(line)); }
+
+void BoardKeys::sayCell(const QString& before, BoardAction action) {
+    const Play& s = m_.play();
+    const size_t k = static_cast<size_t>(cursor_.cell);
+    QString line = texts_[k];
+    if (action == BoardAction::Hint && line != before) {
+        line += QStringLiteral(". ") + fromUtf8(counterText(Control::Points, m_.PointS->text().toStdString(), s.language()));
+    } else if (line == before && s.board().PlayerGrid[k] == 4 && action != BoardAction::Hint) {
+        line += (s.language() == -1 ? QStringLiteral(": ") : QStringLiteral(" : ")) + fromUtf8(spokenText(Spoken::HintKeeps, s.language()));
+    }
+    announcer_->say(line);
+}
+
+void BoardKeys::sayCounters() {
+    announcer_->say(fromUtf8(countersText(m_.PointS->text().toStdString(), m_.Temps->text().toStdString(), m_.play().language())));
+}
+
+void BoardKeys::sayWhenActive(const QString& line) {
+    pending_ = line;
+    if (m_.isActiveWindow()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+}
+
+void BoardKeys::sayPending() {
+    if (pending_.isEmpty()) return;
+    announcer_->say(pending_);
+    pending_.clear();
 }
 
 void BoardKeys::countersChanged() {

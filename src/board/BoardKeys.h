@@ -9,9 +9,11 @@
 #include <QString>
 
 #include <array>
+#include <string_view>
 
 namespace vx {
 
+class Announcer;
 class FormStart;
 
 class BoardKeys : public QObject {
@@ -35,6 +37,10 @@ public:
     // The points or the clock show something new.
     void countersChanged();
 
+    // Says a line once the main window is active again (right away if it is), after what the
+    // reader says of the window's focus: the name window's Save confirms so.
+    void sayWhenActive(const QString& line);
+
     const BoardCursor& cursor() const { return cursor_; }
 
 protected:
@@ -45,11 +51,21 @@ private:
     void showCursor();
     void drawFrame();
     void focusCell();
-    void nameCells(bool announce);
+    void nameCells();
+    void say(std::string_view line);
+    // What a board key did to the cursor's cell, from its text before: the cell as it is now,
+    // with the points after a hint, or why a hinted cell kept its motif.
+    void sayCell(const QString& before, BoardAction action);
+    void sayCounters();
+    void sayPending();
 
     FormStart& m_;
     BoardCursor cursor_;
     std::array<QString, 36> texts_;
+    Announcer* announcer_ = nullptr;
+    bool entered_ = false; // the board's description has been said since the cursor came in
+    bool scored_ = false;  // the bulb has scored the board on show
+    QString pending_;
 };
 
 } // namespace vx

@@ -1,6 +1,7 @@
 // The score sheet window and the marks it leaves on the board when it closes.
 #include "board/FormResultat.h"
 
+#include "platform/Announcer.h"
 #include "platform/Art.h"
 #include "board/FormStart.h"
 #include "platform/Fonts.h"
@@ -15,6 +16,7 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QShortcut>
 
 namespace vx {
 
@@ -136,7 +138,17 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
                 {TextPenality, sheet.penalty}, {TotJuste, sheet.totRight},  {TotHint, sheet.totHint},
                 {TotFaux, sheet.totWrong},     {TotPenality, sheet.totPenalty}, {FinalTotal, sheet.total}};
     for (const auto& row : rows) showNumber(row.box, row.value);
+    // A screen reader reads the title and each box by its name, which holds its number: the
+    // boxes' own text reaches it short.
+    for (QWidget* w : order) spokenAsIs(w);
+    spokenAsIs(Label10);
+    Label10->setFocusPolicy(Qt::StrongFocus);
+    setTabOrder(Label10, TextHint);
+    Label10->setFocus(Qt::OtherFocusReason);
     nameBoxes(-1);
+    // Escape closes the sheet as its close box does.
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
 }
 
 void FormResultat::nameBoxes(int16_t langEnglish) {
@@ -149,7 +161,20 @@ void FormResultat::nameBoxes(int16_t langEnglish) {
                  {TextJuste, SheetRow::Right, false},  {TotJuste, SheetRow::Right, true},
                  {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
                  {FinalTotal, SheetRow::Total, false}};
-    for (const auto& b : boxes) b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, langEnglish)));
+    for (const auto& b : boxes) {
+        b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, langEnglish)) +
+                                 (langEnglish == -1 ? QStringLiteral(": ") : QStringLiteral(" : ")) + b.box->text());
+    }
+    // The title takes the focus as the sheet opens and reads the whole sheet.
+    SheetNumbers n;
+    QLineEdit* const counts[] = {TextHint, TextErreur, TextJuste, TextPenality};
+    QLineEdit* const products[] = {TotHint, TotFaux, TotJuste, TotPenality};
+    for (size_t i = 0; i < 4; ++i) {
+        n.counts[i] = counts[i]->text().toStdString();
+        n.products[i] = products[i]->text().toStdString();
+    }
+    n.total = FinalTotal->text().toStdString();
+    Label10->setAccessibleName(Label10->text() + QStringLiteral(". ") + QString::fromStdString(sheetText(n, langEnglish)));
 }
 
 void FormResultat::setFrenchRowLabels() {

@@ -1,8 +1,10 @@
 // The top ten in the main window: File > Score > Level N, and the check after a game.
 #include "board/FormStart.h"
+#include "board/BoardKeys.h"
 #include "files/FormScore.h"
 #include "files/FormWin.h"
 #include "files/ScoreTable.h"
+#include "texts/AccessTexts.h"
 
 namespace vx {
 
@@ -22,7 +24,11 @@ void FormStart::OfferTopTen(int level, int16_t total) {
 void FormStart::ShowNameWindow() {
     if (!s_.nameDue()) return;
     FormWin& win = openSide(formWin, Side::Name, [this] {
-        return new FormWin(*this, [this](const std::string& name) { return s_.saveName(name).message; });
+        return new FormWin(*this, [this](const std::string& name) {
+            std::string message = s_.saveName(name).message;
+            if (message.empty()) boardKeys->sayWhenActive(QString::fromUtf8(spokenText(Spoken::Saved, s_.language())));
+            return message;
+        });
     });
     win.open(); // the name is typed at once, without a click first
 }

@@ -82,6 +82,10 @@ FormWin::FormWin(MainWindow& main, SaveName save)
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
     fitCaption(Command1);
+    // A screen reader hears the congratulation with the name box, and Return saves as Save does.
+    TextName->setAccessibleName(Frame1->title().remove(QLatin1Char('&')));
+    TextName->setAccessibleDescription((Label1->text() + QLatin1Char(' ') + Label2->text()).simplified());
+    connect(TextName, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
     show();
     TextName->setFocus(Qt::OtherFocusReason);
 }

@@ -41,9 +41,10 @@ const std::array<Pair, 11> kControls = {{
     {{"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
     {{"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
     {{"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
-               "Delete or Backspace empties it; Return clicks the bulb"},
+               "Delete or Backspace empties it; Return clicks the bulb; P reads the points and the time"},
      {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif "
-                "sur sa case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule"}},
+                "sur sa case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule ; "
+                "P lit les points et le temps"}},
 }};
 
 const std::array<std::string_view, 4> kMotifEnglish = {"skull", "atom", "mask", "barrel"};
@@ -64,11 +65,12 @@ std::string_view motifWord(int m, int16_t langEnglish) {
     return (isEnglish(langEnglish) ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
 }
 
-std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish) {
+std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish, bool scored) {
     const bool en = isEnglish(langEnglish);
     std::string what;
     if (state >= 0 && state <= 3) {
         what = motifWord(state, langEnglish);
+        if (scored) what += en ? ", right" : ", correct";
     } else if (state == 4) {
         what = en ? "hint" : "indice";
         if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, langEnglish);
@@ -93,6 +95,29 @@ std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish) {
     std::string s((isEnglish(langEnglish) ? kRowsEnglish : kRowsFrench)[static_cast<size_t>(row)]);
     if (product && row != SheetRow::Total) s += ", points";
     return s;
+}
+
+std::string_view spokenText(Spoken what, int16_t langEnglish) {
+    const bool en = isEnglish(langEnglish);
+    switch (what) {
+    case Spoken::HintKeeps: return en ? "a hinted cell keeps its motif" : "une case d'indice garde son motif";
+    case Spoken::NoGame: return en ? "No game under way: F1 to F4 start one" : "Pas de partie en cours : F1 \u00e0 F4 en lancent une";
+    case Spoken::Saved: return en ? "Your score is saved" : "Votre score est enregistr\u00e9";
+    }
+    return {};
+}
+
+std::string sheetText(const SheetNumbers& n, int16_t langEnglish) {
+    const bool en = isEnglish(langEnglish);
+    const auto& rows = en ? kRowsEnglish : kRowsFrench;
+    const char* colon = en ? ": " : " : ";
+    std::string s;
+    for (size_t i = 0; i < 4; ++i) s += std::string(rows[i]) + colon + n.counts[i] + ", " + n.products[i] + " points. ";
+    return s + std::string(rows[4]) + colon + n.total;
+}
+
+std::string countersText(std::string_view points, std::string_view time, int16_t langEnglish) {
+    return counterText(Control::Points, points, langEnglish) + ". " + counterText(Control::Time, time, langEnglish);
 }
 
 } // namespace vx

@@ -24,8 +24,25 @@ std::string_view motifWord(int m, int16_t langEnglish);
 
 // What cell k (0 ... 35) tells: its row and column from 1 and what it shows, from its state in the
 // player grid and its hidden motif: "Row 2, column 3: atom", "Row 1, column 1: hint: skull",
-// "... empty", "... wrong".
-std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish);
+// "... empty", "... wrong". Once the bulb has scored the board, a motif that stays is a right
+// one: "Row 2, column 3: atom, right".
+std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish, bool scored = false);
+
+// What the game says on its own after a key, or when a window opens or closes.
+enum class Spoken {
+    HintKeeps, // a motif or Delete on a cell a hint revealed
+    NoGame,    // a motif or the hint outside a game
+    Saved,     // the name window's Save stored the score
+};
+std::string_view spokenText(Spoken what, int16_t langEnglish);
+
+// The score sheet read whole, from the numbers its boxes show (counts and products of the rows
+// hints, wrong, right and time, then the total):
+// "Hints: 1, -20 points. Wrong: 28, -560 points. Right: 7, 280 points. Time: 0, 0 points. Total: -300".
+struct SheetNumbers {
+    std::string counts[4], products[4], total;
+};
+std::string sheetText(const SheetNumbers& numbers, int16_t langEnglish);
 
 // The name of a counter label with what it shows: "Points: -20", "Time: 00:01:05".
 std::string counterText(Control counter, std::string_view shown, int16_t langEnglish);
@@ -35,8 +52,11 @@ std::string counterText(Control counter, std::string_view shown, int16_t langEng
 enum class SheetRow { Hints, Wrong, Right, Time, Total };
 std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish);
 
+// Both counters, as the P key reads them: "Points: -20. Time: 00:01:05".
+std::string countersText(std::string_view points, std::string_view time, int16_t langEnglish);
+
 // The board's tooltip, which names the keys (tooltips stay English in both languages).
 inline constexpr std::string_view kBoardToolTip =
-    " Keys: arrows move the cursor, 1 2 3 4 place a motif, H a hint, Delete empties, Return the bulb";
+    " Keys: arrows move the cursor, 1 2 3 4 place a motif, H a hint, Delete empties, Return the bulb, P reads the counters";
 
 } // namespace vx

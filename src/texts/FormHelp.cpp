@@ -1,6 +1,7 @@
 // The help window and its mail link.
 #include "texts/FormHelp.h"
 
+#include "platform/Announcer.h"
 #include "platform/Art.h"
 #include "platform/Backdrop.h"
 #include "platform/Controls.h"
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStringList>
 #include <QUrl>
 
@@ -35,6 +37,7 @@ GraphicButton* barButton(QWidget* parent, int left, const Picture& picture, cons
     b->setBackColor(kPeach);
     b->setPicture(picture.isNull() ? nullptr : &picture);
     b->setToolTip(tip);
+    b->setAccessibleName(tip); // a reader names the picture button by the page it opens
     b->setFocusPolicy(Qt::StrongFocus);
     return b;
 }
@@ -134,6 +137,10 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     fitCard(LabelAuteur);
     LabelAuteur->hide();
 
+    announcer_ = new Announcer(this);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] { close(); });
+
     // The window's picture is the main window's: see paintEvent.
     RulesShown = 0;
     InfoShown = 0;
@@ -160,6 +167,7 @@ void FormHelp::Rules_Click() {
     PictureKey->show();
     InfoShown = 0;
     RulesShown = -1;
+    announcer_->say(LabelHelp[page()]->text());
 }
 
 void FormHelp::GameInfo_Click() {
@@ -174,12 +182,14 @@ void FormHelp::GameInfo_Click() {
     PictureKey->show();
     InfoShown = -1;
     RulesShown = 0;
+    announcer_->say(LabelPatern[page()]->text());
 }
 
 void FormHelp::Author_Click() {
     PictureKey->hide();
     LabelAuteur->show();
     Command1->show();
+    announcer_->say(LabelAuteur->text());
 }
 
 void FormHelp::VScroll1_Change() {

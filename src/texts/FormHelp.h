@@ -13,6 +13,7 @@ class QScrollBar;
 
 namespace vx {
 
+class Announcer;
 class GraphicButton;
 class PictureBox;
 struct Services;
@@ -47,6 +48,7 @@ protected:
 
 private:
     int page() const; // the label index of the current language
+    Announcer* announcer_ = nullptr; // reads a page as it is chosen
 };
 
 // Opens the user's mail program on a new message to the makers; a failure is ignored.

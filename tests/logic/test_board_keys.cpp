@@ -144,6 +144,37 @@ TEST(AccessTexts, CellTellsRowColumnAndWhatItShows) {
     }
 }
 
+TEST(AccessTexts, AScoredBoardSaysItsRightCells) {
+    // Only a motif that stayed on the board is a right one; wrong, hinted and empty cells say so.
+    const struct {
+        int16_t state, hidden;
+        const char *english, *french;
+    } cases[] = {
+        {1, 1, "Row 1, column 1: atom, right", "Ligne 1, colonne 1 : atome, correct"},
+        {7, 1, "Row 1, column 1: wrong", "Ligne 1, colonne 1 : faux"},
+        {4, 2, "Row 1, column 1: hint: mask", "Ligne 1, colonne 1 : indice : masque"},
+        {5, 2, "Row 1, column 1: empty", "Ligne 1, colonne 1 : vide"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(cellText(0, c.state, c.hidden, -1, true), c.english);
+        EXPECT_EQ(cellText(0, c.state, c.hidden, 0, true), c.french);
+    }
+}
+
+TEST(AccessTexts, TheSheetAndTheCountersAreReadWholeWithTheirSigns) {
+    const SheetNumbers n{{"1", "28", "7", "3"}, {"-20", "-560", "280", "-15"}, "-315"};
+    EXPECT_EQ(sheetText(n, -1), "Hints: 1, -20 points. Wrong: 28, -560 points. Right: 7, 280 points. "
+                                "Time: 3, -15 points. Total: -315");
+    EXPECT_EQ(sheetText(n, 0), "Indices : 1, -20 points. Faux : 28, -560 points. Correct : 7, 280 points. "
+                               "Temps : 3, -15 points. Total : -315");
+    EXPECT_EQ(countersText("-20", "00:01:05", -1), "Points: -20. Time: 00:01:05");
+    EXPECT_EQ(countersText("-20", "00:01:05", 0), "Points : -20. Temps : 00:01:05");
+    EXPECT_EQ(spokenText(Spoken::Saved, -1), "Your score is saved");
+    EXPECT_EQ(spokenText(Spoken::Saved, 0), "Votre score est enregistr\xc3\xa9");
+    EXPECT_EQ(spokenText(Spoken::HintKeeps, 0), "une case d'indice garde son motif");
+    EXPECT_EQ(spokenText(Spoken::NoGame, -1), "No game under way: F1 to F4 start one");
+}
+
 TEST(AccessTexts, ScoreSheetBoxesAreNamedByTheirRows) {
     const struct {
         SheetRow row;

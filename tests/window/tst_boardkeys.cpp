@@ -5,6 +5,7 @@
 #include "platform/Art.h"
 #include "board/BoardKeys.h"
 #include "board/FormResultat.h"
+#include "platform/Announcer.h"
 
 #include <QAccessible>
 #include <QtGui/private/qguiapplication_p.h>
@@ -377,20 +378,33 @@ void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
 void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
+    Announcer* said = m.findChild<Announcer*>();
+    QVERIFY(said);
+    EventLog log;
+    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
+    // Each line shows the notification anew, which a reader speaks.
+    const auto lines = [&] { return log.count(said, QAccessible::ObjectShow); };
+
+    // A motif key outside a game is refused aloud.
+    press(m, Qt::Key_1);
+    QCOMPARE(said->line(), QStringLiteral("No game under way: F1 to F4 start one"));
+    QCOMPARE(lines(), 1);
+
     m.MnuLevelItem[0]->trigger();
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: empty"));
     QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: empty"));
-    EventLog log;
-    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
     press(m, Qt::Key_2);
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: atom"));
-    QCOMPARE(log.count(m.Cell[0], QAccessible::ValueChanged), 1);
-    QCOMPARE(log.events.back().value, QStringLiteral("Row 1, column 1: atom"));
-    QCOMPARE(log.count(QAccessible::ValueChanged), 1); // no other cell spoke
+    QCOMPARE(said->line(), QStringLiteral("Row 1, column 1: atom"));
+    QCOMPARE(lines(), 2);
 
-    // Moving the cursor moves the accessible focus; a move against the edge says nothing.
+    // Moving the cursor moves the accessible focus; a move against the edge says nothing. The
+    // board's description comes with the first cell only.
     press(m, Qt::Key_Down);
+    QVERIFY(!accDescription(m.Cell[6]).isEmpty());
     press(m, Qt::Key_Right);
+    QVERIFY(accDescription(m.Cell[7]).isEmpty());
+    QVERIFY(accDescription(m.Cell[6]).isEmpty());
     QCOMPARE(log.count(m.Cell[6], QAccessible::Focus), 1);
     QCOMPARE(log.count(m.Cell[7], QAccessible::Focus), 1);
     for (int i = 0; i < 6; ++i) press(m, Qt::Key_Right);
@@ -404,28 +418,44 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     for (PictureBox* c : m.Cell) cellFocus += log.count(c, QAccessible::Focus);
     QCOMPARE(cellFocus, 6);
 
-    // A change made with the mouse is announced too.
-    m.Cell_DragDrop(8, kHintPicture);
-    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: hint: skull"));
-    QCOMPARE(log.count(m.Cell[8], QAccessible::ValueChanged), 1);
-    QCOMPARE(accName(m.PointS), QStringLiteral("Points: -20"));
+    // The hint says the motif and the points; a motif or Delete on that cell says why it stays.
+    press(m, Qt::Key_H);
+    QCOMPARE(accName(m.Cell[11]), QStringLiteral("Row 2, column 6: hint: barrel"));
+    QCOMPARE(said->line(), QStringLiteral("Row 2, column 6: hint: barrel. Points: -20"));
+    for (Qt::Key refused : {Qt::Key_3, Qt::Key_Delete}) {
+        const int before = lines();
+        press(m, refused);
+        QCOMPARE(said->line(), QStringLiteral("Row 2, column 6: hint: barrel: a hinted cell keeps its motif"));
+        QCOMPARE(lines(), before + 1);
+    }
     m.Timer1_Timer();
     QCOMPARE(accName(m.Temps), QStringLiteral("Time: 00:00:01"));
+    // The clock's tick renames its label alone; P reads both counters.
+    const int beforeP = lines();
+    m.Timer1_Timer();
+    QCOMPARE(lines(), beforeP);
+    press(m, Qt::Key_P);
+    QCOMPARE(said->line(), QStringLiteral("Points: -20. Time: 00:00:02"));
+
+    // A change made with the mouse renames the cell; the player saw it, nothing is said.
+    const int beforeMouse = lines();
+    m.Cell_DragDrop(8, kHintPicture);
+    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: hint: skull"));
+    QCOMPARE(accName(m.PointS), QStringLiteral("Points: -40"));
+    QCOMPARE(lines(), beforeMouse);
 
     // A language switch renames the cells without announcing a change.
-    const int before = log.count(QAccessible::ValueChanged);
     m.French_Click();
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : atome"));
     QCOMPARE(accName(m.Cell[8]), QStringLiteral("Ligne 2, colonne 3 : indice : cr\u00e2ne"));
     QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : vide"));
-    QCOMPARE(log.count(QAccessible::ValueChanged), before);
+    QCOMPARE(lines(), beforeMouse);
 
     // After the score sheet, the wrong cells say so; no cell has the focus once the game is over.
     m.Solution_Click();
     QVERIFY(!QAccessible::queryAccessibleInterface(m.Cell[11])->state().focused);
     m.formResultat.get()->close();
     QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : faux"));
-    QCOMPARE(log.count(m.Cell[35], QAccessible::ValueChanged), 1);
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : faux")); // hidden skull, atom placed
 }
 
@@ -451,10 +481,22 @@ void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
                      {s->TextPenality, "Time", "Temps"},
                      {s->TotPenality, "Time, points", "Temps, points"},
                      {s->FinalTotal, "Total", "Total"}};
-        for (const auto& b : boxes) QCOMPARE(accName(b.box), QString::fromUtf8(french ? b.french : b.english));
-        // The box still tells its number.
-        QCOMPARE(QAccessible::queryAccessibleInterface(s->TextErreur)->text(QAccessible::Value), QStringLiteral("36"));
-        s->close();
+        // Each box is read by its name, which holds its number whole.
+        const QString colon = french ? QStringLiteral(" : ") : QStringLiteral(": ");
+        for (const auto& b : boxes)
+            QCOMPARE(accName(b.box), QString::fromUtf8(french ? b.french : b.english) + colon + b.box->text());
+        QCOMPARE(accName(s->TextErreur), (french ? QStringLiteral("Faux") : QStringLiteral("Wrong")) + colon + "36");
+        QCOMPARE(accName(s->TotFaux), (french ? QStringLiteral("Faux, points") : QStringLiteral("Wrong, points")) + colon + "-720");
+        // The title has the focus as the sheet opens and reads it whole.
+        s->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(s));
+        QVERIFY(s->Label10->hasFocus());
+        QVERIFY(accName(s->Label10).contains(colon + "36, -720 points."));
+        QVERIFY(accName(s->Label10).endsWith(colon + "-720"));
+        // Escape closes the sheet as its close box does: the board shows its marks.
+        QTest::keyClick(s, Qt::Key_Escape);
+        QVERIFY(!m.formResultat.get());
+        QCOMPARE(m.play().phase(), Phase::NoGame);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/Twips.h"
 #include "texts/FormHelp.h"
 #include "texts/HelpTexts.h"
+#include "platform/Announcer.h"
 
 #include <QAction>
 #include <QFile>
@@ -91,6 +92,7 @@ private slots:
     void rulesCountTheShippedGrids();
     void clockPausesWhileHelpIsOpen();
     void mailButtonWritesToTheMakers();
+    void aReaderHearsTheButtonsAndThePagesAndEscapeCloses();
 };
 
 void HelpTest::freshWindowShowsOnlyTheButtons() {
@@ -334,4 +336,34 @@ void HelpTest::mailButtonWritesToTheMakers() {
 }
 
 QTEST_MAIN(HelpTest)
+// The picture buttons are named by the page they open, a page is read as it is chosen (in the
+// language shown), and Escape closes the window as its close box does.
+void HelpTest::aReaderHearsTheButtonsAndThePagesAndEscapeCloses() {
+    for (bool french : {false, true}) {
+        Harness h;
+        h.start();
+        if (french) h.main->French_Click();
+        FormHelp* help = openHelp(h);
+        QVERIFY(help);
+        QCOMPARE(help->Author->accessibleName(), help->Author->toolTip());
+        QCOMPARE(help->GameInfo->accessibleName(), help->GameInfo->toolTip());
+        QCOMPARE(help->Rules->accessibleName(), help->Rules->toolTip());
+        QVERIFY(!help->Rules->accessibleName().trimmed().isEmpty());
+        Announcer* said = help->findChild<Announcer*>();
+        QVERIFY(said);
+        const int language = french ? 1 : 0;
+        choose(help, Page::Rules);
+        QCOMPARE(said->line(), shownLabel(help, Page::Rules, language)->text());
+        choose(help, Page::Info);
+        QCOMPARE(said->line(), shownLabel(help, Page::Info, language)->text());
+        QTest::mouseClick(help->Author, Qt::LeftButton);
+        QCOMPARE(said->line(), help->LabelAuteur->text());
+        help->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help, Qt::Key_Escape);
+        QVERIFY(!h.main->formHelp.loaded());
+        QVERIFY(h.main->isEnabled());
+    }
+}
+
 #include "tst_help.moc"

@@ -296,7 +296,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Text1->text(), locked);
         QCOMPARE(w->Dir1->path(), locked);
-        QCOMPARE(h.shared.DataPath, locked.toStdString() + "/");
+        QCOMPARE(h.shared.dataPath(), locked.toStdString() + "/");
         QVERIFY(QDir::setCurrent(h.dir.path()));
     }
 

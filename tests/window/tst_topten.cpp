@@ -4,6 +4,7 @@
 #include "files/FormScore.h"
 #include "files/FormWin.h"
 #include "files/ScoreTable.h"
+#include "platform/Announcer.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 
@@ -74,6 +75,7 @@ private slots:
     void saveAfterAnotherCopyChangedTheTable_data();
     void saveAfterAnotherCopyChangedTheTable();
     void titleBarCloseWritesNothingAndRedrawsTheBoard();
+    void returnSavesAsSaveDoesAndTheSaveIsSaid();
     void saveThatCannotStoreTellsThePlayer_data();
     void saveThatCannotStoreTellsThePlayer();
     void listWindowPausesTheClockWhileOpen_data();
@@ -218,6 +220,27 @@ void TopTenTest::saveAfterAnotherCopyChangedTheTable() {
     QVERIFY(!h.main->formWin.loaded());
     QCOMPARE(h.messages.texts, messages);
     QCOMPARE(h.read(QStringLiteral("Pts1.Dat")), after);
+}
+
+// For a player who cannot see the window: its name box carries the congratulation, Return saves,
+// and the main window says the score is saved once it is active again.
+void TopTenTest::returnSavesAsSaveDoesAndTheSaveIsSaid() {
+    TopTen h(1);
+    h.writeFile(QStringLiteral("Pts1.Dat"), blankTable());
+    FormWin* win = h.finishGame(120);
+    QVERIFY(win);
+    QCOMPARE(win->TextName->accessibleDescription(), QStringLiteral("Congratulation! You AreIn the Top 10"));
+    Announcer* said = h.main->findChild<Announcer*>();
+    QVERIFY(said);
+    win->TextName->setText(QStringLiteral("Kim"));
+    QTest::keyClick(win->TextName, Qt::Key_Return);
+    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(h.messages.texts.isEmpty());
+    const QByteArray after = h.read(QStringLiteral("Pts1.Dat"));
+    QCOMPARE(int(entryAt(after, 1).score), 120);
+    h.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
+    QTRY_COMPARE(said->line(), QStringLiteral("Your score is saved"));
 }
 
 void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {

@@ -1,0 +1,82 @@
+// The announcer, widgets read by their name alone, and side windows exposed as windows.
+#include "platform/Announcer.h"
+
+#include "platform/SideWindow.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QVariant>
+
+namespace vx {
+
+namespace {
+
+const char* const kSpokenAsIs = "vornixSpokenAsIs";
+
+class AnnouncerAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncerAccessible(Announcer* a) : QAccessibleWidget(a, QAccessible::Notification) {}
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? static_cast<Announcer*>(widget())->line() : QString();
+    }
+};
+
+// An animation is the one role whose focus a reader speaks as its name alone; the widget gives
+// no text interface, whose runs some readers read short.
+class SpokenAccessible : public QAccessibleWidget {
+public:
+    explicit SpokenAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Animation) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = widget()->hasFocus();
+        return s;
+    }
+};
+
+QAccessibleInterface* factory(const QString& className, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w) return nullptr;
+    if (className == QLatin1String(Announcer::staticMetaObject.className()))
+        return new AnnouncerAccessible(static_cast<Announcer*>(w));
+    if (w->property(kSpokenAsIs).toBool()) return new SpokenAccessible(w);
+    // A plain top-level widget is a "filler" to a reader, which then takes the window's first
+    // frame inside for the window and drops its focus events: a side window says it is a window.
+    if (className == QLatin1String(SideWindow::staticMetaObject.className()) && w->isWindow())
+        return new QAccessibleWidget(w, QAccessible::Window);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibleFactories() {
+    static const bool installed = (QAccessible::installFactory(factory), true);
+    (void)installed;
+}
+
+Announcer::Announcer(QWidget* window) : QWidget(window) {
+    installAccessibleFactories();
+    setGeometry(0, 0, 1, 1);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+}
+
+void Announcer::say(const QString& line) {
+    line_ = line;
+    // A reader hears the notification as it shows: hidden first, then shown again.
+    hide();
+    show();
+}
+
+void spokenAsIs(QWidget* w) {
+    installAccessibleFactories();
+    w->setProperty(kSpokenAsIs, true);
+    // An interface made before (a text set as the widget was built) would stay: it goes, and the
+    // next question makes the new one. The window is not shown yet, so no reader holds it.
+    if (QAccessible::isActive()) {
+        if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
+}
+
+} // namespace vx

@@ -1,0 +1,33 @@
+// What the windows say to a screen reader beyond their controls' names. A screen reader reads a
+// notification as it shows, so a window's announcer is a small notification that shows again
+// with each line; a widget marked spokenAsIs is read by its name alone when it takes the focus
+// (without its text, its role's name or a text of its own); and the side windows are exposed as
+// windows, so that a reader follows the focus inside them.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+namespace vx {
+
+class Announcer : public QWidget {
+    Q_OBJECT
+public:
+    explicit Announcer(QWidget* window);
+
+    // Reads the line now (a screen reader speaks it over what it was saying).
+    void say(const QString& line);
+    const QString& line() const { return line_; }
+
+private:
+    QString line_;
+};
+
+// A screen reader reads `w` by its accessible name alone when it has the focus.
+void spokenAsIs(QWidget* w);
+
+// Installs the accessible factories of the announcer, of spokenAsIs widgets and of the side
+// windows; called by every announcer, and by the main window as it starts.
+void installAccessibleFactories();
+
+} // namespace vx

@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# A whole game heard through a real screen reader: Orca on a private accessibility bus, with
+# speech-dispatcher speaking to nothing, plays by keys alone from F1 to the name saved and the help
+# opened and closed, in English and then in French after the French flag; each step waits until
+# Orca has said what the player must hear (Orca's debug log holds every line it speaks).
+source "$(dirname "$0")/lib.sh" "$1" "$2"
+source "$(dirname "$0")/orca.sh"
+orca_available || { echo "SKIP: orca, speech-dispatcher or the accessibility bus are not installed"; exit 77; }
+start_x
+start_orca
+# Qt's accessibility bridge, which only this test turns on, leaves a few of its objects behind at
+# exit; leaks of the game's own code still fail the run.
+printf 'leak:libQt6Gui.so\n' >"$WORK/lsan.supp"
+export LSAN_OPTIONS="suppressions=$WORK/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+
+# Level1.dat: two unplayed grids whose rows alternate skull and atom (motifs 0 and 1).
+python3 - "$WORK/Level1.dat" <<'PY'
+import struct, sys
+cells = [(r % 2) for r in range(6) for c in range(6)]
+open(sys.argv[1], "wb").write(struct.pack("<37h", *cells, 0) * 2)
+PY
+
+open_game
+xdotool mousemove 0 0
+MARK=0
+# Marks what Orca has said so far; the next checks look at what it says from here on.
+mark() { MARK=$(spoken | wc -l); }
+said_since() { spoken | tail -n +$((MARK + 1)) | grep -qF -- "$1"; }
+# Waits until Orca has said a line holding $1 since the mark (30 s at most: Orca is slow on a
+# busy machine).
+expect_said() {
+  wait_for 30 said_since "$1" || fail "Orca did not say \"$1\"; it said since the step:
+$(spoken | tail -n +$((MARK + 1)))"
+}
+# A key to the main window, then what Orca must say for it.
+press() {
+  local key=$1
+  shift
+  mark
+  key_to "$MAIN" "$key"
+  for line in "$@"; do expect_said "$line"; done
+}
+times_said() { spoken | grep -cF -- "$1" || true; }
+
+# ---- English
+press 1 "No game under way: F1 to F4 start one"
+mark
+key_to "$MAIN" F1
+expect_said " playing Pattern 1 of 2"
+box=$(other_window "$GAME_PID" Vornix "$MAIN") || fail "F1 opened no level message"
+key_to "$box" Return
+wait_for 5 not_shown "$box" || fail "the level message did not close"
+
+description="Six rows of six cells."
+before=$(times_said "$description")
+press Right "Row 1, column 2: empty" "$description"
+press Right "Row 1, column 3: empty"
+press 1 "Row 1, column 3: skull"
+[ "$(times_said "$description")" -eq $((before + 1)) ] || fail "the board's description was said on more than the first cell"
+press Down "Row 2, column 3: empty"
+press h "Row 2, column 3: hint: atom. Points: -20"
+press 3 "Row 2, column 3: hint: atom: a hinted cell keeps its motif"
+press Left "Row 2, column 2: empty"
+press 2 "Row 2, column 2: atom"
+press Delete "Row 2, column 2: empty"
+press p "Points: -20. Time: 00:0"
+
+# The bulb: the sheet reads its rows and total whole, Tab walks its boxes, Escape closes it.
+# Right 1 (+40), hint 1 (-20), wrong 34 (-680): -660 within the first minute.
+press Return "Hints: 1, -20 points. Wrong: 34, -680 points. Right: 1, 40 points. Time: 0, 0 points. Total: -660"
+sheet=$(wait_window Score 50) || fail "the bulb's key opened no score sheet"
+mark
+key_to "$sheet" Tab
+expect_said "Hints: 1"
+mark
+key_to "$sheet" Tab
+expect_said "Hints, points: -20"
+mark
+xdotool key Escape
+wait_gone Score 50 || fail "Escape did not close the score sheet"
+
+# The name window reads its congratulation; Return saves, and the save is said.
+expect_said "You AreIn the Top 10"
+win=$(wait_window "I' m So Good" 30) || fail "no name window for a first score"
+key_to "$win" E a r s
+mark
+xdotool key Return
+wait_gone "I' m So Good" 30 || fail "Return did not save the name"
+expect_said "Your score is saved"
+expect_only_entry "$WORK/Pts1.Dat" -660 Ears
+
+# The marks can be walked.
+press Up "Row 1, column 2: wrong"
+press Right "Row 1, column 3: skull, right"
+press Down "Row 2, column 3: hint: atom"
+
+# Help: its buttons say the page they open, a page is read as it is chosen, Escape closes it.
+# One Tab at a time: Orca drops a focus that a newer one follows at once.
+mark
+key_to "$MAIN" F6
+expect_said "How To Play frame"
+expect_said "How to join me"
+help=$(wait_window "How To Play" 50) || fail "F6 opened no help"
+mark
+key_to "$help" Tab
+expect_said "Vornix  push button"
+mark
+xdotool key Tab
+expect_said "How To Play ?  push button"
+mark
+xdotool key space
+expect_said "A pattern made of four motifs is hidden in the six by six grid."
+mark
+xdotool key Escape
+wait_gone "How To Play" 50 || fail "Escape did not close the help"
+expect_said "Vornix frame"
+
+# ---- French, after the French flag
+click_at $((WX + 40 + 10)) $((WY + MB + 48 + 8))
+xdotool mousemove 0 0
+press 1 "Pas de partie en cours : F1 à F4 en lancent une"
+mark
+key_to "$MAIN" F1
+expect_said " playing Pattern 2 of 2"
+box=$(other_window "$GAME_PID" Vornix "$MAIN") || fail "F1 opened no level message"
+key_to "$box" Return
+wait_for 5 not_shown "$box" || fail "the level message did not close"
+press Right "Ligne 1, colonne 2 : vide" "Six lignes de six cases."
+press 1 "Ligne 1, colonne 2 : crâne"
+press Down "Ligne 2, colonne 2 : vide"
+press h "Ligne 2, colonne 2 : indice : atome. Points : -20"
+press Delete "Ligne 2, colonne 2 : indice : atome : une case d'indice garde son motif"
+press p "Points : -20. Temps : 00:0"
+press Return "Indices : 1, -20 points. Faux : 34, -680 points. Correct : 1, 40 points. Temps : 0, 0 points. Total : -660"
+sheet=$(wait_window Score 50) || fail "the bulb's key opened no score sheet"
+mark
+key_to "$sheet" Escape
+wait_gone Score 50 || fail "Escape did not close the score sheet"
+expect_said "Félicitations! Vous Entrez Au Top 10"
+win=$(wait_window "I' m So Good" 30) || fail "no name window for a second score"
+key_to "$win" D e u x
+mark
+xdotool key Return
+wait_gone "I' m So Good" 30 || fail "Return did not save the name"
+expect_said "Votre score est enregistré"
+press Up "Ligne 1, colonne 2 : crâne, correct"
+press Right "Ligne 1, colonne 3 : faux"
+
+key_to "$MAIN" ctrl+e
+wait_exit 10 || fail "exit status $?"
+echo "PASS"
