@@ -270,6 +270,8 @@ TEST(NameWindows, ClosedWithoutSaveTheEntryGoes) {
     EXPECT_FALSE(t.play.pendingEntry());
     EXPECT_EQ(t.play.saveName("Ada").message, "Your score could not be stored.");
     EXPECT_EQ(t.dir.read("Pts1.Dat"), before);
+}
+
 TEST_F(Game, TheEditorsSaveToAFullTableIsRefusedAndTheLevelStillPlays) {
     const test::Bytes full = test::gridTable(std::vector<GridRecord>(32767, test::gridRecord(test::cycling())));
     dir.write("Level2.dat", full);
