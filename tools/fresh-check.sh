@@ -1,29 +1,40 @@
 #!/usr/bin/env bash
-# The README's two commands on a truly fresh Debian 12. A minimal system is made with debootstrap
-# from the mirror this machine's apt already uses; it gets /proc, /sys, /dev, /dev/pts, a tmpfs
-# /tmp and a / that is a mount point, as any machine has, and nothing but git. It clones the
-# commit under test and, as root with a clean environment (but CI=true: it is thrown away after):
+# The README's two commands on a truly fresh Debian 12 or 13. A minimal system of the release is
+# made with debootstrap from the mirror this machine's apt already uses; it gets /proc, /sys, /dev,
+# /dev/pts, a tmpfs /tmp and a / that is a mount point, as any machine has, and nothing but git. It
+# clones the commit under test and, as root with a clean environment (but CI=true: it is thrown
+# away after):
 #   1. ./play with no display: its own packages must build the game (the start then fails);
 #   2. ./test, every test layer;
 #   3. ./play under an Xvfb inside, until the game's main window shows.
 # Everything runs in a private mount and process namespace, so every mount and process made here
 # goes when the check ends, however it ends; the fresh system is then deleted.
 #
-# Usage (as root): tools/fresh-check.sh [commit]        the commit defaults to HEAD
-#   FRESH_CACHE    downloaded packages kept between runs (default /var/cache/vornix-fresh-check)
+# Usage (as root): tools/fresh-check.sh [release [commit]]
+#   release        bookworm or 12, trixie or 13 (default bookworm); the commit defaults to HEAD
+#   FRESH_CACHE    downloaded packages kept between runs, one folder per release inside
+#                  (default /var/cache/vornix-fresh-check)
 #   FRESH_WORK     where the fresh system is made (default /var/tmp)
 #   FRESH_TIMEOUT  seconds for the whole check (default 4200)
 #   FRESH_KEEP=1   keep the fresh system and its logs afterwards
 #   FRESH_APT_ETC  where this machine's apt sources are read (default /etc/apt)
+#   FRESH_SHOTS    a folder: once the check has passed, tools/screenshot.sh is run on the Release
+#                  build inside and its pictures are copied there, with main-2x.png, the main
+#                  window on a screen scaled 2x (QT_SCALE_FACTOR=2), to compare the releases
 # The last line is "fresh-check: passed", "fresh-check: failed: <why>" or
 # "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match. A mirror that cannot be
 # reached at all is a skip, never a pass.
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-cache=${FRESH_CACHE:-/var/cache/vornix-fresh-check}
 apt_etc=${FRESH_APT_ETC:-/etc/apt}
 limit=${FRESH_TIMEOUT:-4200}
-suite=bookworm
+case ${1:-bookworm} in
+  bookworm | 12) suite=bookworm ;;
+  trixie | 13) suite=trixie ;;
+  *) echo "fresh-check: failed: unknown release '$1' (bookworm or 12, trixie or 13)"; exit 1 ;;
+esac
+# Each release keeps its own packages, and two checks of different releases may run at once.
+cache=${FRESH_CACHE:-/var/cache/vornix-fresh-check}/$suite
 started=$SECONDS
 work=""
 io=""
@@ -110,9 +121,9 @@ rm -rf "$reach"
 
 [ "$(id -u)" -eq 0 ] || skip "needs root (debootstrap, chroot and mounts); run it with sudo"
 "$repo/tools/deps.sh" fresh </dev/null || fail "tools/deps.sh fresh could not install debootstrap and git here"
-sha=$(git -C "$repo" rev-parse --verify -q "${1:-HEAD}^{commit}") || fail "no commit ${1:-HEAD} in $repo"
+sha=$(git -C "$repo" rev-parse --verify -q "${2:-HEAD}^{commit}") || fail "no commit ${2:-HEAD} in $repo"
 echo "fresh-check: commit $sha"
-work=$(mktemp -d "${FRESH_WORK:-/var/tmp}/vornix-fresh.XXXXXX") || fail "cannot make a work folder"
+work=$(mktemp -d "${FRESH_WORK:-/var/tmp}/vornix-fresh-$suite.XXXXXX") || fail "cannot make a work folder"
 chmod 755 "$work"
 root="$work/root"
 io="$work/io"
@@ -120,6 +131,8 @@ mkdir -p "$root" "$io" "$cache/debootstrap" "$cache/archives/partial"
 # Two checks at once would fight over the package cache's lock.
 exec 9>"$cache/.lock"
 flock -n 9 || fail "another fresh check is using $cache"
+
+[ -z "${FRESH_SHOTS:-}" ] || mkdir "$io/shots"
 
 # What the fresh apt needs to reach this mirror as the host's does (stale-index allowances, a
 # proxy); settings only, no packages.
@@ -179,7 +192,41 @@ for tool in Xvfb xdotool; do
 done
 unshare --net /bin/bash "$io/window.sh" || exit 1
 echo passed >"$io/result"
+if [ -d "$io/shots" ]; then
+  step "screenshots of the Release build"
+  unshare --net /bin/bash "$io/shots.sh" >"$io/shots.log" 2>&1 || echo "fresh-check: the screenshots failed (shots.log)"
+fi
 STAGE
+
+cat >"$io/shots.sh" <<'SHOTS'
+set -uo pipefail
+cd /root/vornix
+tools/screenshot.sh build-release/src/vornix /fresh-check/shots
+Xvfb :6 -screen 0 1600x1200x24 -nolisten tcp &
+xvfb=$!
+for _ in $(seq 100); do [ -S /tmp/.X11-unix/X6 ] && break; sleep 0.1; done
+mkdir -p /tmp/shot2x && cp data/* /tmp/shot2x/
+(cd /tmp/shot2x && DISPLAY=:6 QT_SCALE_FACTOR=2 SDL_AUDIODRIVER=dummy exec /root/vornix/build-release/src/vornix) &
+game=$!
+main=""
+for _ in $(seq 300); do
+  main=$(DISPLAY=:6 xdotool search --onlyvisible --name '^Vornix$' 2>/dev/null | head -n1)
+  [ -n "$main" ] && break
+  sleep 0.1
+done
+# The start-up intro shows over it and closes by itself; then the main window is drawn alone.
+for _ in $(seq 150); do
+  DISPLAY=:6 xdotool search --onlyvisible --name '^(About|A Propos)$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+for _ in $(seq 300); do
+  DISPLAY=:6 xdotool search --onlyvisible --name '^(About|A Propos)$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+[ -n "$main" ] && DISPLAY=:6 import -window "$main" /fresh-check/shots/main-2x.png
+kill "$game" "$xvfb" 2>/dev/null
+wait
+SHOTS
 
 cat >"$io/window.sh" <<'WINDOW'
 set -uo pipefail
@@ -266,6 +313,10 @@ rc=$?
 ns_pid=""
 if [ -f "$io/result" ] && [ "$(cat "$io/result")" = passed ]; then
   result=passed
+  if [ -n "${FRESH_SHOTS:-}" ]; then
+    mkdir -p "$FRESH_SHOTS" && cp "$io"/shots/*.png "$io/shots.log" "$FRESH_SHOTS/" 2>/dev/null \
+      && echo "fresh-check: screenshots in $FRESH_SHOTS"
+  fi
 elif [ $rc -eq 124 ]; then
   fail "took longer than $limit s, during: $(cat "$io/step" 2>/dev/null)"
 elif [ -s "$io/why" ]; then

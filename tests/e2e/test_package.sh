@@ -141,9 +141,12 @@ rc=0; launch HOME="$case_dir/home" FAKE_RC=3 || rc=$?
 
 make_deb
 
-# Dependencies: the libraries found by dpkg-shlibdeps and the fonts named by hand.
+# Dependencies: the libraries found by dpkg-shlibdeps and the fonts named by hand, and the package
+# that holds Qt's SVG image plugin on this release (libqt6svg6 on Debian 12, qt6-svg-plugins on 13).
 depends=$(dpkg-deb -f "$DEB" Depends)
-for dep in libqt6widgets6 libqt6svg6 libsdl2-2.0-0 fonts-gamaliel fonts-liberation2; do
+svg_plugin=$(dpkg-query -S '*/qt6/plugins/imageformats/libqsvg.so' 2>/dev/null | sed -n '1s/[:,].*//p')
+[ -n "$svg_plugin" ] || fail "no Debian package here holds Qt's SVG image plugin (tools/deps.sh play installs it)"
+for dep in libqt6widgets6 "$svg_plugin" libsdl2-2.0-0 fonts-gamaliel fonts-liberation2; do
   [[ ", $depends," =~ ,\ $dep[\ ,] ]] || fail "the package does not depend on $dep: $depends"
 done
 [ "$(dpkg-deb -f "$DEB" Section)" = games ] || fail "the package is not in section games"
