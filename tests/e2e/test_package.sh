@@ -191,6 +191,15 @@ version=$(dpkg-deb -f "$DEB" Version)
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream data has no release $version"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" \
   || fail "the AppStream data does not point at the menu entry"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the AppStream data does not give the MIT licence"
+# The copyright file in Debian's machine-readable form, its licence text the one in LICENSE.
+copyright="$root/usr/share/doc/vornix/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in Debian's machine-readable form"
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the Expat (MIT) licence"
+diff <(sed -n '/^Permission is hereby granted/,$p' "$REPO/LICENSE" | tr -s ' \n' ' ') \
+  <(sed -n '/^ Permission is hereby granted/,$p' "$copyright" | sed 's/^ \.$//; s/^ //' | tr -s ' \n' ' ') >/dev/null \
+  || fail "the copyright file's licence text is not the one in LICENSE"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/vornix.6.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "man page: $man_warnings"
 zcat "$root/usr/share/doc/vornix/changelog.gz" | head -n1 | grep -q "^vornix ($version) " \
