@@ -10,7 +10,7 @@ role=${1:-play}
 # splits a package is the name picked by the release read from /etc/os-release.
 release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
 release=${release%%.*}
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev libfontconfig-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
+pkgs=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev libfontconfig-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
 # Qt's SVG image plugin, which draws the icons on a screen scaled to a ratio nothing was baked
 # for: inside libqt6svg6 on 12, a package of its own from 13 on (and on testing and unstable,
 # which have no VERSION_ID).
