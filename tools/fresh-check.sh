@@ -19,8 +19,9 @@
 #   FRESH_KEEP=1   keep the fresh system and its logs afterwards
 #   FRESH_APT_ETC  where this machine's apt sources are read (default /etc/apt)
 #   FRESH_SHOTS    a folder: once the check has passed, tools/screenshot.sh is run on the Release
-#                  build inside and its pictures are copied there, with main-2x.png, the main
-#                  window on a screen scaled 2x (QT_SCALE_FACTOR=2), to compare the releases
+#                  build inside and its pictures are copied there, with main-2x.png: the Release
+#                  .deb installed, and its game's main window on a screen scaled 2x
+#                  (QT_SCALE_FACTOR=2), to compare the releases and see the icons there
 # The last line is "fresh-check: passed", "fresh-check: failed: <why>" or
 # "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match. A mirror that cannot be
 # reached at all is a skip, never a pass.
@@ -186,6 +187,15 @@ unshare --net ./test </dev/null 2>&1 | tee "$io/test.log"
 rc=${PIPESTATUS[0]}
 [ "$rc" -eq 0 ] || stop "./test ended with status $rc: $(test_why "$io/test.log")"
 
+# The package as a player makes it, from ./play's Release build: lintian finds nothing, and none of
+# its hardening tags, which are only notes ("I:") and so are looked for by name.
+step "the .deb of the Release build, through lintian"
+{ (cd build-release && cpack -G DEB -B /root/release-deb) && \
+  lintian -I --fail-on error,warning --tag-display-limit 0 /root/release-deb/vornix_*.deb; } >"$io/release-deb.log" 2>&1 \
+  || stop "the Release .deb: $(grep -E '^(E|W): |CPack Error' "$io/release-deb.log" | head -n3 | tr '\n' ' ')"
+! grep -E ' hardening-' "$io/release-deb.log" \
+  || stop "the Release .deb lacks hardening: $(grep -E ' hardening-' "$io/release-deb.log" | tr '\n' ' ')"
+
 step "./play under Xvfb until the main window shows"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || stop "$tool is not on the fresh system after ./test"
@@ -201,12 +211,12 @@ STAGE
 cat >"$io/shots.sh" <<'SHOTS'
 set -uo pipefail
 cd /root/vornix
-tools/screenshot.sh build-release/src/vornix /fresh-check/shots
+tools/screenshot.sh /root/vornix/build-release/src/vornix /fresh-check/shots
 Xvfb :6 -screen 0 1600x1200x24 -nolisten tcp &
 xvfb=$!
 for _ in $(seq 100); do [ -S /tmp/.X11-unix/X6 ] && break; sleep 0.1; done
-mkdir -p /tmp/shot2x && cp data/* /tmp/shot2x/
-(cd /tmp/shot2x && DISPLAY=:6 QT_SCALE_FACTOR=2 SDL_AUDIODRIVER=dummy exec /root/vornix/build-release/src/vornix) &
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /root/release-deb/vornix_*.deb
+(cd /tmp && DISPLAY=:6 QT_SCALE_FACTOR=2 SDL_AUDIODRIVER=dummy exec /usr/games/vornix) &
 game=$!
 main=""
 for _ in $(seq 300); do

@@ -207,6 +207,6 @@ zcat "$root/usr/share/doc/vornix/changelog.gz" | head -n1 | grep -q "^vornix ($v
 
 # lintian, Debian's own package checker: no error and no warning (notes of the kind "I:" are
 # allowed). It only reads the .deb.
-lintian --fail-on error,warning --no-tag-display-limit "$DEB" >"$WORK/lintian.log" 2>&1 \
+lintian --fail-on error,warning --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 \
   || fail "lintian: $(grep -v '^running with root' "$WORK/lintian.log")"
 echo "PASS"
