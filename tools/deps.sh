@@ -8,7 +8,8 @@ role=${1:-play}
 # Debian 12 (bookworm) and 13 (trixie) are supported. Packages are named as both releases name
 # them (the unversioned clang and libclang-rt-dev: clang 14 on 12, 19 on 13); only where a release
 # splits a package is the name picked by the release read from /etc/os-release.
-release=$(. /etc/os-release 2>/dev/null && echo "${VERSION_ID:-}")
+# (DEPS_OS_RELEASE: another os-release file, for the tests.)
+release=$(. "${DEPS_OS_RELEASE:-/etc/os-release}" 2>/dev/null && echo "${VERSION_ID:-}")
 release=${release%%.*}
 pkgs=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev libfontconfig-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
 # Qt's SVG image plugin, which draws the icons on a screen scaled to a ratio nothing was baked

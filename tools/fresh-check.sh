@@ -23,8 +23,8 @@
 #                  .deb installed, and its game's main window on a screen scaled 2x
 #                  (QT_SCALE_FACTOR=2), to compare the releases and see the icons there
 # The last line is "fresh-check: passed", "fresh-check: failed: <why>" or
-# "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match. A mirror that cannot be
-# reached at all is a skip, never a pass.
+# "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match, and 124 for a failure that is
+# only FRESH_TIMEOUT running out. A mirror that cannot be reached at all is a skip, never a pass.
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 apt_etc=${FRESH_APT_ETC:-/etc/apt}
@@ -42,6 +42,7 @@ io=""
 ns_pid=""
 result=failed
 why="stopped before the end"
+timed_out=0
 
 finish() {
   trap - EXIT INT TERM
@@ -65,7 +66,7 @@ finish() {
   case $result in
     passed) echo "fresh-check: passed"; exit 0 ;;
     skipped) echo "fresh-check: skipped: $why"; exit 77 ;;
-    *) echo "fresh-check: failed: $why"; exit 1 ;;
+    *) echo "fresh-check: failed: $why"; [ "$timed_out" = 1 ] && exit 124; exit 1 ;;
   esac
 }
 trap finish EXIT
@@ -328,6 +329,7 @@ if [ -f "$io/result" ] && [ "$(cat "$io/result")" = passed ]; then
       && echo "fresh-check: screenshots in $FRESH_SHOTS"
   fi
 elif [ $rc -eq 124 ]; then
+  timed_out=1
   fail "took longer than $limit s, during: $(cat "$io/step" 2>/dev/null)"
 elif [ -s "$io/why" ]; then
   fail "$(cat "$io/why")"
