@@ -25,6 +25,9 @@
 # The last line is "fresh-check: passed", "fresh-check: failed: <why>" or
 # "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match, and 124 for a failure that is
 # only FRESH_TIMEOUT running out. A mirror that cannot be reached at all is a skip, never a pass.
+# The whole script is one block, read before any of it runs: a check takes an hour, and a file
+# rewritten meanwhile (a checkout, an editor saving in place) must not change what it runs.
+{
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 apt_etc=${FRESH_APT_ETC:-/etc/apt}
@@ -336,3 +339,5 @@ elif [ -s "$io/why" ]; then
 else
   fail "stopped with status $rc during: $(cat "$io/step" 2>/dev/null)"
 fi
+exit
+}
