@@ -24,8 +24,29 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://vornix.example.org/")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The sound library is opened by name when the first sound plays, and Qt's SVG image plugin when a
-# scaled screen needs an icon at a size not baked in, so shlibdeps sees neither.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libsdl2-2.0-0, libqt6svg6, fonts-gamaliel, fonts-liberation2")
+# scaled screen needs an icon at a size not baked in, so shlibdeps sees neither. The plugin is in
+# libqt6svg6 on Debian 12 and in a package of its own (qt6-svg-plugins) from Debian 13 on: the
+# package named is the one that holds the plugin on the machine the .deb is built on.
+set(VORNIX_SVG_PLUGIN_PACKAGE "" CACHE STRING
+  "Debian package of Qt's SVG image plugin for the .deb's Depends (empty: asked of dpkg)")
+if(NOT VORNIX_SVG_PLUGIN_PACKAGE)
+  if(TARGET Qt6::QSvgPlugin)
+    get_target_property(_svg_plugin Qt6::QSvgPlugin LOCATION)
+  else()
+    set(_svg_plugin "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/imageformats/libqsvg.so")
+  endif()
+  execute_process(COMMAND dpkg-query -S "${_svg_plugin}"
+    OUTPUT_VARIABLE _svg_owner RESULT_VARIABLE _svg_rc ERROR_QUIET OUTPUT_STRIP_TRAILING_WHITESPACE)
+  if(_svg_rc EQUAL 0 AND _svg_owner MATCHES "^([a-z0-9][a-z0-9.+-]*)(:[a-z0-9]+)?: ")
+    set(VORNIX_SVG_PLUGIN_PACKAGE "${CMAKE_MATCH_1}")
+  else()
+    message(WARNING "No Debian package holds Qt's SVG image plugin (${_svg_plugin}): the .deb "
+      "will not depend on it, and its icons will be blank on a scaled screen. "
+      "tools/deps.sh play installs it.")
+  endif()
+endif()
+set(_depends libsdl2-2.0-0 ${VORNIX_SVG_PLUGIN_PACKAGE} fonts-gamaliel fonts-liberation2)
+list(JOIN _depends ", " CPACK_DEBIAN_PACKAGE_DEPENDS)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 # Only the binary package: the source tree is shared with git.

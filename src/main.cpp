@@ -2,14 +2,17 @@
 #include "board/FormStart.h"
 #include "platform/AppStyle.h"
 #include "platform/OneCopy.h"
+#include "platform/Picture.h"
 #include "platform/Session.h"
 #include "platform/Sound.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 
 #include <fontconfig/fontconfig.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <thread>
 
@@ -36,6 +39,11 @@ int main(int argc, char* argv[]) {
     app.setApplicationName(QStringLiteral("Vornix"));
     app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
     vx::useDesktopStyle();
+    // A scaled screen draws the icons through Qt's SVG image plugin: a missing one is told now.
+    QList<qreal> ratios;
+    for (const QScreen* screen : QGuiApplication::screens()) ratios << screen->devicePixelRatio();
+    if (const QString note = vx::missingSvgPluginNote(ratios); !note.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(note));
 
     vx::Play play;
     vx::QtMessageBox messages;

@@ -5,11 +5,21 @@
 # what to run as root.
 set -euo pipefail
 role=${1:-play}
-pkgs=(cmake ninja-build g++ qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev libfontconfig-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
+# Debian 12 (bookworm) and 13 (trixie) are supported. Packages are named as both releases name
+# them (the unversioned clang and libclang-rt-dev: clang 14 on 12, 19 on 13); only where a release
+# splits a package is the name picked by the release read from /etc/os-release.
+# (DEPS_OS_RELEASE: another os-release file, for the tests.)
+release=$(. "${DEPS_OS_RELEASE:-/etc/os-release}" 2>/dev/null && echo "${VERSION_ID:-}")
+release=${release%%.*}
+pkgs=(cmake ninja-build g++ dpkg-dev qt6-base-dev qt6-svg-dev libqt6svg6 libsdl2-dev libxcb1-dev libfontconfig-dev fonts-gamaliel fonts-liberation2 fonts-dejavu-core)
+# Qt's SVG image plugin, which draws the icons on a screen scaled to a ratio nothing was baked
+# for: inside libqt6svg6 on 12, a package of its own from 13 on (and on testing and unstable,
+# which have no VERSION_ID).
+if [ -z "$release" ] || [ "$release" -ge 13 ] 2>/dev/null; then pkgs+=(qt6-svg-plugins); fi
 case "$role" in
   play) ;;
   test)
-    pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-14-dev clang-14 libbenchmark-dev libxdamage-dev)
+    pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-dev clang libbenchmark-dev libxdamage-dev)
     pkgs+=(lintian) # the package check
     pkgs+=(orca speech-dispatcher at-spi2-core dbus) # the screen reader test
     ;;

@@ -1,35 +1,51 @@
 #!/usr/bin/env bash
-# The README's two commands on a truly fresh Debian 12. A minimal system is made with debootstrap
-# from the mirror this machine's apt already uses; it gets /proc, /sys, /dev, /dev/pts, a tmpfs
-# /tmp and a / that is a mount point, as any machine has, and nothing but git. It clones the
-# commit under test and, as root with a clean environment (but CI=true: it is thrown away after):
+# The README's two commands on a truly fresh Debian 12 or 13. A minimal system of the release is
+# made with debootstrap from the mirror this machine's apt already uses; it gets /proc, /sys, /dev,
+# /dev/pts, a tmpfs /tmp and a / that is a mount point, as any machine has, and nothing but git. It
+# clones the commit under test and, as root with a clean environment (but CI=true: it is thrown
+# away after):
 #   1. ./play with no display: its own packages must build the game (the start then fails);
 #   2. ./test, every test layer;
 #   3. ./play under an Xvfb inside, until the game's main window shows.
 # Everything runs in a private mount and process namespace, so every mount and process made here
 # goes when the check ends, however it ends; the fresh system is then deleted.
 #
-# Usage (as root): tools/fresh-check.sh [commit]        the commit defaults to HEAD
-#   FRESH_CACHE    downloaded packages kept between runs (default /var/cache/vornix-fresh-check)
+# Usage (as root): tools/fresh-check.sh [release [commit]]
+#   release        bookworm or 12, trixie or 13 (default bookworm); the commit defaults to HEAD
+#   FRESH_CACHE    downloaded packages kept between runs, one folder per release inside
+#                  (default /var/cache/vornix-fresh-check)
 #   FRESH_WORK     where the fresh system is made (default /var/tmp)
 #   FRESH_TIMEOUT  seconds for the whole check (default 4200)
 #   FRESH_KEEP=1   keep the fresh system and its logs afterwards
 #   FRESH_APT_ETC  where this machine's apt sources are read (default /etc/apt)
+#   FRESH_SHOTS    a folder: once the check has passed, tools/screenshot.sh is run on the Release
+#                  build inside and its pictures are copied there, with main-2x.png: the Release
+#                  .deb installed, and its game's main window on a screen scaled 2x
+#                  (QT_SCALE_FACTOR=2), to compare the releases and see the icons there
 # The last line is "fresh-check: passed", "fresh-check: failed: <why>" or
-# "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match. A mirror that cannot be
-# reached at all is a skip, never a pass.
+# "fresh-check: skipped: <why>"; the status is 0, 1 or 77 to match, and 124 for a failure that is
+# only FRESH_TIMEOUT running out. A mirror that cannot be reached at all is a skip, never a pass.
+# The whole script is one block, read before any of it runs: a check takes an hour, and a file
+# rewritten meanwhile (a checkout, an editor saving in place) must not change what it runs.
+{
 set -uo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
-cache=${FRESH_CACHE:-/var/cache/vornix-fresh-check}
 apt_etc=${FRESH_APT_ETC:-/etc/apt}
 limit=${FRESH_TIMEOUT:-4200}
-suite=bookworm
+case ${1:-bookworm} in
+  bookworm | 12) suite=bookworm ;;
+  trixie | 13) suite=trixie ;;
+  *) echo "fresh-check: failed: unknown release '$1' (bookworm or 12, trixie or 13)"; exit 1 ;;
+esac
+# Each release keeps its own packages, and two checks of different releases may run at once.
+cache=${FRESH_CACHE:-/var/cache/vornix-fresh-check}/$suite
 started=$SECONDS
 work=""
 io=""
 ns_pid=""
 result=failed
 why="stopped before the end"
+timed_out=0
 
 finish() {
   trap - EXIT INT TERM
@@ -53,7 +69,7 @@ finish() {
   case $result in
     passed) echo "fresh-check: passed"; exit 0 ;;
     skipped) echo "fresh-check: skipped: $why"; exit 77 ;;
-    *) echo "fresh-check: failed: $why"; exit 1 ;;
+    *) echo "fresh-check: failed: $why"; [ "$timed_out" = 1 ] && exit 124; exit 1 ;;
   esac
 }
 trap finish EXIT
@@ -110,9 +126,9 @@ rm -rf "$reach"
 
 [ "$(id -u)" -eq 0 ] || skip "needs root (debootstrap, chroot and mounts); run it with sudo"
 "$repo/tools/deps.sh" fresh </dev/null || fail "tools/deps.sh fresh could not install debootstrap and git here"
-sha=$(git -C "$repo" rev-parse --verify -q "${1:-HEAD}^{commit}") || fail "no commit ${1:-HEAD} in $repo"
+sha=$(git -C "$repo" rev-parse --verify -q "${2:-HEAD}^{commit}") || fail "no commit ${2:-HEAD} in $repo"
 echo "fresh-check: commit $sha"
-work=$(mktemp -d "${FRESH_WORK:-/var/tmp}/vornix-fresh.XXXXXX") || fail "cannot make a work folder"
+work=$(mktemp -d "${FRESH_WORK:-/var/tmp}/vornix-fresh-$suite.XXXXXX") || fail "cannot make a work folder"
 chmod 755 "$work"
 root="$work/root"
 io="$work/io"
@@ -120,6 +136,8 @@ mkdir -p "$root" "$io" "$cache/debootstrap" "$cache/archives/partial"
 # Two checks at once would fight over the package cache's lock.
 exec 9>"$cache/.lock"
 flock -n 9 || fail "another fresh check is using $cache"
+
+[ -z "${FRESH_SHOTS:-}" ] || mkdir "$io/shots"
 
 # What the fresh apt needs to reach this mirror as the host's does (stale-index allowances, a
 # proxy); settings only, no packages.
@@ -173,13 +191,56 @@ unshare --net ./test </dev/null 2>&1 | tee "$io/test.log"
 rc=${PIPESTATUS[0]}
 [ "$rc" -eq 0 ] || stop "./test ended with status $rc: $(test_why "$io/test.log")"
 
+# The package as a player makes it, from ./play's Release build: lintian finds nothing, and none of
+# its hardening tags, which are only notes ("I:") and so are looked for by name.
+step "the .deb of the Release build, through lintian"
+{ (cd build-release && cpack -G DEB -B /root/release-deb) && \
+  lintian -I --fail-on error,warning --tag-display-limit 0 /root/release-deb/vornix_*.deb; } >"$io/release-deb.log" 2>&1 \
+  || stop "the Release .deb: $(grep -E '^(E|W): |CPack Error' "$io/release-deb.log" | head -n3 | tr '\n' ' ')"
+! grep -E ' hardening-' "$io/release-deb.log" \
+  || stop "the Release .deb lacks hardening: $(grep -E ' hardening-' "$io/release-deb.log" | tr '\n' ' ')"
+
 step "./play under Xvfb until the main window shows"
 for tool in Xvfb xdotool; do
   command -v "$tool" >/dev/null || stop "$tool is not on the fresh system after ./test"
 done
 unshare --net /bin/bash "$io/window.sh" || exit 1
 echo passed >"$io/result"
+if [ -d "$io/shots" ]; then
+  step "screenshots of the Release build"
+  unshare --net /bin/bash "$io/shots.sh" >"$io/shots.log" 2>&1 || echo "fresh-check: the screenshots failed (shots.log)"
+fi
 STAGE
+
+cat >"$io/shots.sh" <<'SHOTS'
+set -uo pipefail
+cd /root/vornix
+tools/screenshot.sh /root/vornix/build-release/src/vornix /fresh-check/shots
+Xvfb :6 -screen 0 1600x1200x24 -nolisten tcp &
+xvfb=$!
+for _ in $(seq 100); do [ -S /tmp/.X11-unix/X6 ] && break; sleep 0.1; done
+DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends /root/release-deb/vornix_*.deb
+(cd /tmp && DISPLAY=:6 QT_SCALE_FACTOR=2 SDL_AUDIODRIVER=dummy exec /usr/games/vornix) &
+game=$!
+main=""
+for _ in $(seq 300); do
+  main=$(DISPLAY=:6 xdotool search --onlyvisible --name '^Vornix$' 2>/dev/null | head -n1)
+  [ -n "$main" ] && break
+  sleep 0.1
+done
+# The start-up intro shows over it and closes by itself; then the main window is drawn alone.
+for _ in $(seq 150); do
+  DISPLAY=:6 xdotool search --onlyvisible --name '^(About|A Propos)$' >/dev/null 2>&1 && break
+  sleep 0.1
+done
+for _ in $(seq 300); do
+  DISPLAY=:6 xdotool search --onlyvisible --name '^(About|A Propos)$' >/dev/null 2>&1 || break
+  sleep 0.1
+done
+[ -n "$main" ] && DISPLAY=:6 import -window "$main" /fresh-check/shots/main-2x.png
+kill "$game" "$xvfb" 2>/dev/null
+wait
+SHOTS
 
 cat >"$io/window.sh" <<'WINDOW'
 set -uo pipefail
@@ -266,10 +327,17 @@ rc=$?
 ns_pid=""
 if [ -f "$io/result" ] && [ "$(cat "$io/result")" = passed ]; then
   result=passed
+  if [ -n "${FRESH_SHOTS:-}" ]; then
+    mkdir -p "$FRESH_SHOTS" && cp "$io"/shots/*.png "$io/shots.log" "$FRESH_SHOTS/" 2>/dev/null \
+      && echo "fresh-check: screenshots in $FRESH_SHOTS"
+  fi
 elif [ $rc -eq 124 ]; then
+  timed_out=1
   fail "took longer than $limit s, during: $(cat "$io/step" 2>/dev/null)"
 elif [ -s "$io/why" ]; then
   fail "$(cat "$io/why")"
 else
   fail "stopped with status $rc during: $(cat "$io/step" 2>/dev/null)"
 fi
+exit
+}

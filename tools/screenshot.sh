@@ -4,7 +4,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=${2:-$here/docs}
-source "$here/tests/e2e/lib.sh" "$1" "$here"
+# The game starts in a folder of its own: a binary given by a relative path is made absolute.
+game=$(realpath -e "${1:?usage: tools/screenshot.sh <vornix binary> [output dir]}") || exit 2
+source "$here/tests/e2e/lib.sh" "$game" "$here"
 mkdir -p "$out"
 cp "$here/data/Level1.dat" "$WORK/"
 start_x

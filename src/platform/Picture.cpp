@@ -7,6 +7,7 @@
 
 #include <QImageReader>
 #include <QPainter>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -54,6 +55,23 @@ QImage renderSvg(const QString& path, QSize pixels) {
     if (!img.isNull() && img.format() != QImage::Format_ARGB32_Premultiplied)
         img.convertTo(QImage::Format_ARGB32_Premultiplied);
     return img;
+}
+
+// An SVG at a ratio nothing was baked for, when Qt's SVG image plugin is missing: the baked
+// picture nearest above the size (else the largest), scaled smoothly. Blurred, but never blank.
+QImage scaledFromBaked(const std::map<int, QImage>& baked, QSize pixels) {
+    const QImage* best = nullptr;
+    for (const auto& entry : baked) {
+        const QImage& image = entry.second;
+        const bool fits = image.width() >= pixels.width();
+        const bool bestFits = best && best->width() >= pixels.width();
+        if (!best || (fits && (!bestFits || image.width() < best->width())) ||
+            (!fits && !bestFits && image.width() > best->width()))
+            best = &image;
+    }
+    if (!best) return {};
+    return best->scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 // The top-left part of a texture, `size` logical pixels. A texture that was not baked is decoded
@@ -122,7 +140,14 @@ QPixmap Picture::pixmap(qreal dpr) const {
     QPixmap pm;
     if (d_->svg) {
         const auto baked = d_->baked.find(key);
-        pm = QPixmap::fromImage(baked != d_->baked.end() ? baked->second : renderSvg(d_->path, scaled(d_->logical, dpr)));
+        if (baked != d_->baked.end()) {
+            pm = QPixmap::fromImage(baked->second);
+        } else {
+            const QSize pixels = scaled(d_->logical, dpr);
+            QImage img = renderSvg(d_->path, pixels);
+            if (img.isNull()) img = scaledFromBaked(d_->baked, pixels);
+            pm = QPixmap::fromImage(img);
+        }
     } else if (std::abs(dpr - 1.0) < 0.01) {
         pm = QPixmap::fromImage(d_->texture());
     } else {
@@ -172,6 +197,20 @@ void Picture::drawStretched(QPainter& painter, const QRect& rect) const {
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(rect, d_->texture());
     painter.restore();
+}
+
+bool svgPluginLoads() { return QImageReader::supportedImageFormats().contains("svg"); }
+
+QString missingSvgPluginNote(const QList<qreal>& screenRatios) {
+    QStringList scaledRatios;
+    for (qreal r : screenRatios)
+        if (dprKey(r) != 100) scaledRatios << QString::number(r);
+    if (scaledRatios.isEmpty() || svgPluginLoads()) return {};
+    return QStringLiteral(
+               "Vornix: Qt's SVG image plugin is missing, and a screen is scaled %1 times: the icons are "
+               "the pictures made for a plain screen, scaled and less sharp. Install the package "
+               "qt6-svg-plugins (Debian 13 and later) or libqt6svg6 (Debian 12) to draw them sharp.")
+        .arg(scaledRatios.join(QStringLiteral(", ")));
 }
 
 } // namespace vx

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QString>
 
+#include <QList>
+
 #include <map>
 #include <memory>
 
@@ -28,7 +30,8 @@ public:
     // Draws a texture stretched to a rectangle (the score sheet's wood).
     void drawStretched(QPainter& painter, const QRect& rect) const;
     QPixmap pixmap(qreal dpr = 1.0) const;
-    // Whether the picture at this pixel ratio comes ready-made from the build.
+    // Whether the picture at this pixel ratio comes ready-made from the build. An SVG at another
+    // ratio is drawn through Qt's SVG image plugin; without it, its baked picture is scaled.
     bool isBaked(qreal dpr = 1.0) const;
 
     struct Data;
@@ -36,5 +39,13 @@ public:
 private:
     std::shared_ptr<Data> d_;
 };
+
+// Whether Qt's SVG image plugin loads: the icons need it on a screen scaled to a ratio other than 1.
+bool svgPluginLoads();
+
+// What the game prints at start when one of the screens (their pixel ratios) needs the SVG image
+// plugin and it does not load: what is missing, which package brings it, and what the player sees
+// meanwhile. Empty when nothing is missing.
+QString missingSvgPluginNote(const QList<qreal>& screenRatios);
 
 } // namespace vx

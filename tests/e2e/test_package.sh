@@ -141,9 +141,12 @@ rc=0; launch HOME="$case_dir/home" FAKE_RC=3 || rc=$?
 
 make_deb
 
-# Dependencies: the libraries found by dpkg-shlibdeps and the fonts named by hand.
+# Dependencies: the libraries found by dpkg-shlibdeps and the fonts named by hand, and the package
+# that holds Qt's SVG image plugin on this release (libqt6svg6 on Debian 12, qt6-svg-plugins on 13).
 depends=$(dpkg-deb -f "$DEB" Depends)
-for dep in libqt6widgets6 libqt6svg6 libsdl2-2.0-0 fonts-gamaliel fonts-liberation2; do
+svg_plugin=$(dpkg-query -S '*/qt6/plugins/imageformats/libqsvg.so' 2>/dev/null | sed -n '1s/[:,].*//p')
+[ -n "$svg_plugin" ] || fail "no Debian package here holds Qt's SVG image plugin (tools/deps.sh play installs it)"
+for dep in libqt6widgets6 "$svg_plugin" libsdl2-2.0-0 fonts-gamaliel fonts-liberation2; do
   [[ ", $depends," =~ ,\ $dep[\ ,] ]] || fail "the package does not depend on $dep: $depends"
 done
 [ "$(dpkg-deb -f "$DEB" Section)" = games ] || fail "the package is not in section games"
@@ -188,6 +191,15 @@ version=$(dpkg-deb -f "$DEB" Version)
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream data has no release $version"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" \
   || fail "the AppStream data does not point at the menu entry"
+grep -q '<project_license>MIT</project_license>' "$metainfo" || fail "the AppStream data does not give the MIT licence"
+# The copyright file in Debian's machine-readable form, its licence text the one in LICENSE.
+copyright="$root/usr/share/doc/vornix/copyright"
+head -n1 "$copyright" | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
+  || fail "the copyright file is not in Debian's machine-readable form"
+grep -qx 'License: Expat' "$copyright" || fail "the copyright file does not give the Expat (MIT) licence"
+diff <(sed -n '/^Permission is hereby granted/,$p' "$REPO/LICENSE" | tr -s ' \n' ' ') \
+  <(sed -n '/^ Permission is hereby granted/,$p' "$copyright" | sed 's/^ \.$//; s/^ //' | tr -s ' \n' ' ') >/dev/null \
+  || fail "the copyright file's licence text is not the one in LICENSE"
 man_warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l -Tutf8 -Z "$root/usr/share/man/man6/vornix.6.gz" 2>&1 >/dev/null)
 [ -z "$man_warnings" ] || fail "man page: $man_warnings"
 zcat "$root/usr/share/doc/vornix/changelog.gz" | head -n1 | grep -q "^vornix ($version) " \
@@ -195,6 +207,6 @@ zcat "$root/usr/share/doc/vornix/changelog.gz" | head -n1 | grep -q "^vornix ($v
 
 # lintian, Debian's own package checker: no error and no warning (notes of the kind "I:" are
 # allowed). It only reads the .deb.
-lintian --fail-on error,warning --no-tag-display-limit "$DEB" >"$WORK/lintian.log" 2>&1 \
+lintian --fail-on error,warning --tag-display-limit 0 "$DEB" >"$WORK/lintian.log" 2>&1 \
   || fail "lintian: $(grep -v '^running with root' "$WORK/lintian.log")"
 echo "PASS"

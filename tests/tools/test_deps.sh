@@ -58,6 +58,30 @@ for entry in "${cases[@]}"; do
   [ "$calls" = "$want_calls" ] || fail "$name: apt-get calls '$calls', not '$want_calls'"
 done
 
+# The SVG image plugin by release: inside libqt6svg6 on Debian 12, its own package from 13 on (and
+# on testing or unstable, whose os-release has no VERSION_ID).
+# release | os-release text | whether qt6-svg-plugins is asked for
+release_cases=(
+  '12|PRETTY_NAME="Debian GNU/Linux 12 (bookworm)"\nVERSION_ID="12"\nVERSION_CODENAME=bookworm|no'
+  '13|PRETTY_NAME="Debian GNU/Linux 13 (trixie)"\nVERSION_ID="13"\nVERSION_CODENAME=trixie|yes'
+  '13.8 as a point release|VERSION_ID="13.8"|yes'
+  '14|VERSION_ID="14"|yes'
+  'unstable, no VERSION_ID|PRETTY_NAME="Debian GNU/Linux forky/sid"\nVERSION_CODENAME=forky|yes'
+)
+for entry in "${release_cases[@]}"; do
+  IFS='|' read -r name text want <<<"$entry"
+  printf '%b\n' "$text" >"$WORK/os-release"
+  : >"$WORK/calls"
+  env -i PATH="$WORK/fakes:$WORK/tools" FAKE_UID=0 FAKE_MISSING="libqt6svg6 qt6-svg-plugins" \
+    FAKE_LOG="$WORK/calls" DEPS_OS_RELEASE="$WORK/os-release" "$BASH" "$REPO/tools/deps.sh" play \
+    >/dev/null 2>"$WORK/err" </dev/null || fail "release $name: deps.sh failed: $(cat "$WORK/err")"
+  install=$(grep ' install ' "$WORK/calls" || true)
+  [[ " $install " == *" libqt6svg6 "* ]] || fail "release $name: libqt6svg6 not asked for: $install"
+  got=no
+  [[ " $install " == *" qt6-svg-plugins "* ]] && got=yes
+  [ "$got" = "$want" ] || fail "release $name: qt6-svg-plugins asked for: $got, not $want ($install)"
+done
+
 # The message of the first case names the packages and the command to run as root.
 env -i PATH="$WORK/fakes:$WORK/tools" FAKE_UID=1000 FAKE_MISSING="$missing" FAKE_LOG=/dev/null \
   "$BASH" "$REPO/tools/deps.sh" play 2>"$WORK/err" </dev/null && fail "no sudo: deps.sh succeeded"

@@ -115,6 +115,9 @@ void TestPictures::aScaledScreenGetsTheSvgRenderedAtItsRatio() {
                      renderedAtRunTime(QString::fromLatin1(c.svg), pixels),
                  c.svg);
     }
+    // With the plugin there, the start has nothing to tell.
+    QVERIFY(svgPluginLoads());
+    QVERIFY(missingSvgPluginNote({1.0, 2.0}).isEmpty());
     // A file that is no picture gives none.
     QVERIFY(Picture::fromSvg(QStringLiteral(":/icons/missing.svg"), QSize(32, 32)).isNull());
     QVERIFY(Picture::fromImage(QStringLiteral(":/textures/missing.png")).isNull());
