@@ -6,6 +6,11 @@
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/orca.sh"
 orca_available || { echo "SKIP: orca, speech-dispatcher or the accessibility bus are not installed"; exit 77; }
+# The lines below were found by playing against Orca 43 (Debian 12) with Qt 6.4; a later Orca with a
+# later Qt (Debian 13) has not been played through yet, so there the test says so instead of
+# failing on wording it was never measured against.
+orca_major=$(orca --version 2>/dev/null | sed -n 's/^\([0-9]*\).*/\1/p' | head -n 1)
+[ "$orca_major" = 43 ] || { echo "SKIP: the spoken lines are measured against Orca 43; this is Orca ${orca_major:-unknown}"; exit 77; }
 start_x
 start_orca
 # Qt's accessibility bridge, which only this test turns on, leaves a few of its objects behind at
