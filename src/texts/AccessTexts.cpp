@@ -101,8 +101,8 @@ std::string_view spokenText(Spoken what, int16_t langEnglish) {
     const bool en = isEnglish(langEnglish);
     switch (what) {
     case Spoken::HintKeeps: return en ? "a hinted cell keeps its motif" : "une case d'indice garde son motif";
-    case Spoken::NoGame: return en ? "No game under way: F1 to F4 start one" : "Pas de partie en cours : F1 \u00e0 F4 en lancent une";
-    case Spoken::Saved: return en ? "Your score is saved" : "Votre score est enregistr\u00e9";
+    case Spoken::NoGame: return en ? "No game under way: F1 to F4 start one" : "Pas de partie en cours : F1 à F4 en lancent une";
+    case Spoken::Saved: return en ? "Your score is saved" : "Votre score est enregistré";
     }
     return {};
 }

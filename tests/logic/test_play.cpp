@@ -304,6 +304,7 @@ TEST_F(Game, MinutesOnTheClockCostTheTotalTheTopTenKeeps) {
     EXPECT_EQ(sheet.total, 34 * 40 - 20 - 20 - 15);
     EXPECT_EQ(play.pointsShown(), "1305");
     ASSERT_TRUE(play.closeSheet().offerName);
+    play.openSide(Side::Name);
     EXPECT_EQ(play.saveName("Min").message, "");
     const std::vector<std::string> lines = play.showScores(2);
     ASSERT_EQ(lines.size(), 10u);

@@ -346,10 +346,10 @@ void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
         QWidget* w;
         const char* english;
         const char* french;
-    } controls[] = {{m.Motif[0], "Skull", "Cr\u00e2ne"},   {m.Motif[1], "Atom", "Atome"},
+    } controls[] = {{m.Motif[0], "Skull", "Crâne"},   {m.Motif[1], "Atom", "Atome"},
                     {m.Motif[2], "Mask", "Masque"},       {m.Motif[3], "Barrel", "Tonneau"},
                     {m.Motif[4], "Hint", "Indice"},       {m.Solution, "Bulb", "Ampoule"},
-                    {m.French, "French", "Fran\u00e7ais"}, {m.English, "English", "Anglais"},
+                    {m.French, "French", "Français"}, {m.English, "English", "Anglais"},
                     {m.PointS, "Points: 000", "Points : 000"}, {m.Temps, "Time: 00:00:00", "Temps : 00:00:00"},
                     {m.Frame2, "Board", "Grille"}};
     QStringList englishDescriptions;
@@ -447,7 +447,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     // A language switch renames the cells without announcing a change.
     m.French_Click();
     QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : atome"));
-    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Ligne 2, colonne 3 : indice : cr\u00e2ne"));
+    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Ligne 2, colonne 3 : indice : crâne"));
     QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : vide"));
     QCOMPARE(lines(), beforeMouse);
 

@@ -120,7 +120,7 @@ void EditorTest::savingAnIncompleteGridShowsThePromptAndLosesIt() {
     h.main->SetFrench(); // the prompt in use follows the language
     m.MnuCreateItem->trigger();
     m.MnuLev[3]->trigger();
-    QCOMPARE(h.messages.texts.last(), QStringLiteral("Vous devez compl\u00e9ter la grille avant d' enregistrer !"));
+    QCOMPARE(h.messages.texts.last(), QStringLiteral("Vous devez compléter la grille avant d' enregistrer !"));
 }
 
 void EditorTest::abortLeavesWithoutSaving() {

@@ -72,7 +72,7 @@ void GameTest::failureMessageFollowsTheLanguage() {
     h.start();
     h.shared.setLanguage(kFalse);
     h.main->LoadLevel(4);
-    QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Le programme ne peut trouver le fichier de donn\u00e9es.")});
+    QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Le programme ne peut trouver le fichier de données.")});
 }
 
 void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {

@@ -54,7 +54,7 @@ QStringList expectedMenus(std::string_view CaptionRow::*column) {
 }
 
 const char* kPromptEnglish = "You must complete the grid in order to save it !";
-const char* kPromptFrench = "Vous devez compl\u00e9ter la grille avant d' enregistrer !";
+const char* kPromptFrench = "Vous devez compléter la grille avant d' enregistrer !";
 
 } // namespace
 
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(h.shared.savePrompt(), std::string(kPromptEnglish));
         QVERIFY(h.main->Timer1->isActive());
         QCOMPARE(h.main->PointS->text(), QStringLiteral("-20"));
-        QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));
+        QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francisée "));
     }
 
     void levelFailureMessageFollowsTheFlag() {
@@ -145,7 +145,7 @@ private slots:
         h.start();
         h.main->SetFrench();
         h.main->MnuLevelItem_Click(3); // no Level3.dat in the data directory
-        QCOMPARE(h.messages.texts.last(), QStringLiteral("Le programme ne peut trouver le fichier de donn\u00e9es."));
+        QCOMPARE(h.messages.texts.last(), QStringLiteral("Le programme ne peut trouver le fichier de données."));
         QTest::mouseClick(h.main->English, Qt::LeftButton);
         h.main->MnuLevelItem_Click(3);
         QCOMPARE(h.messages.texts.last(), QStringLiteral("Program unable to find the data file."));

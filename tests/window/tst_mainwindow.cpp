@@ -107,7 +107,7 @@ void MainWindowTest::controlsSitAtTheirPlaces() {
     QCOMPARE(m.English->geometry(), QRect(312, 48, 27, 20));
     QCOMPARE(m.Motif[1]->toolTip(), QStringLiteral(" Drag me into the grid"));
     QCOMPARE(m.Motif[4]->toolTip(), QStringLiteral(" Hint cost 20 points!"));
-    QCOMPARE(m.French->toolTip(), QStringLiteral(" Version Francis\u00e9e "));
+    QCOMPARE(m.French->toolTip(), QStringLiteral(" Version Francisée "));
     QCOMPARE(m.Timer1->interval(), 1000);
 }
 
