@@ -184,7 +184,7 @@ void BoardKeys::boardChanged() {
 }
 
 void BoardKeys::languageChanged() {
-    const int16_t lang = m_.play().LangEnglish;
+    const Lang lang = m_.play().LangEnglish;
     for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
     name(m_.Solution, controlText(Control::Bulb, lang));
     name(m_.French, controlText(Control::FrenchFlag, lang));
@@ -199,7 +199,7 @@ void BoardKeys::languageChanged() {
 }
 
 void BoardKeys::countersChanged() {
-    const int16_t lang = m_.play().LangEnglish;
+    const Lang lang = m_.play().LangEnglish;
     // A name is set only when it changes, so that a reader hears of real changes alone.
     auto tell = [lang](QLabel* label, Control counter) {
         const QString text = qs(counterText(counter, label->text().toStdString(), lang));

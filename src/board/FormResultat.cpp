@@ -20,7 +20,7 @@ namespace vx {
 
 namespace {
 
-QString text(WindowText id, int16_t langEnglish = kTrue) { return fromUtf8(windowText(id, langEnglish)); }
+QString text(WindowText id, Lang lang = Lang::English) { return fromUtf8(windowText(id, lang)); }
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
               const QColor& colour, bool autoSize) {
@@ -136,10 +136,10 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
                 {TextPenality, sheet.penalty}, {TotJuste, sheet.totRight},  {TotHint, sheet.totHint},
                 {TotFaux, sheet.totWrong},     {TotPenality, sheet.totPenalty}, {FinalTotal, sheet.total}};
     for (const auto& row : rows) showNumber(row.box, row.value);
-    nameBoxes(-1);
+    nameBoxes(Lang::English);
 }
 
-void FormResultat::nameBoxes(int16_t langEnglish) {
+void FormResultat::nameBoxes(Lang lang) {
     const struct {
         QLineEdit* box;
         SheetRow row;
@@ -149,18 +149,18 @@ void FormResultat::nameBoxes(int16_t langEnglish) {
                  {TextJuste, SheetRow::Right, false},  {TotJuste, SheetRow::Right, true},
                  {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
                  {FinalTotal, SheetRow::Total, false}};
-    for (const auto& b : boxes) b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, langEnglish)));
+    for (const auto& b : boxes) b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, lang)));
 }
 
 void FormResultat::setFrenchRowLabels() {
-    Label1->setText(text(WindowText::SheetHints, kFalse));
+    Label1->setText(text(WindowText::SheetHints, Lang::French));
     // The one row label of fixed size: its face gives up size rather than cut "Indices" short.
     Label1->setFont(fitWidth(Label1->font(), Label1->text(), Label1->contentsRect().width()));
-    Label3->setText(text(WindowText::SheetWrong, kFalse));
-    Label5->setText(text(WindowText::SheetRight, kFalse));
-    Label7->setText(text(WindowText::SheetTime, kFalse));
+    Label3->setText(text(WindowText::SheetWrong, Lang::French));
+    Label5->setText(text(WindowText::SheetRight, Lang::French));
+    Label7->setText(text(WindowText::SheetTime, Lang::French));
     for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
-    nameBoxes(0);
+    nameBoxes(Lang::French);
 }
 
 void FormResultat::paintEvent(QPaintEvent*) {

@@ -44,7 +44,7 @@ public:
     // ---- what the side windows use (see platform/SideWindow.h)
     QWidget& widget() override { return *this; }
     Services& services() override { return services_; }
-    int16_t language() const override { return s_.LangEnglish; }
+    Lang language() const override { return s_.LangEnglish; }
     bool clockOn() const override;
     void setClockOn(bool on) override; // enabling a running clock leaves it as it is
     void RedrawBoard() override;       // redraw all 36 cells from the model, then repaint them

@@ -37,10 +37,10 @@ bool mayRun(Phase phase, Command command) {
     return false;
 }
 
-Play::Play() : SavePrompt(savePrompt(kTrue)) {}
+Play::Play() : SavePrompt(savePrompt(Lang::English)) {}
 
 void Play::beginRun() {
-    setLanguage(kTrue);
+    setLanguage(Lang::English);
     IntroSound = kTrue;
     GridLoaded = kFalse;
 }
@@ -55,7 +55,7 @@ bool Play::loadConfig(const std::string& startFolder) {
         return false;
     }
     DataPath = trim(record.dataPath);
-    return record.language == kFalse;
+    return langOfFlag(record.language) == Lang::French;
 }
 
 void Play::applySavedTile() {
@@ -267,9 +267,9 @@ void Play::chooseTile(int i) {
     board.ComMotif_Click(i);
 }
 
-void Play::setLanguage(int16_t langEnglish) {
-    LangEnglish = langEnglish;
-    SavePrompt = std::string(savePrompt(langEnglish));
+void Play::setLanguage(Lang lang) {
+    LangEnglish = lang;
+    SavePrompt = std::string(savePrompt(lang));
 }
 
 } // namespace vx

@@ -156,7 +156,7 @@ public:
     void hideTiles() { tilesShown_ = false; }
     bool tilesShown() const { return tilesShown_; }
     void chooseTile(int i);
-    void setLanguage(int16_t langEnglish);
+    void setLanguage(Lang lang);
     std::string failureText() const; // a level that cannot be loaded
 
     // What the points and clock labels show.
@@ -169,7 +169,7 @@ public:
     int16_t GridLoaded = kFalse;
     int16_t IntroSound = kTrue;
     int16_t IntroTicks = 0;
-    int16_t LangEnglish = kTrue;
+    Lang LangEnglish = Lang::English;
     int16_t ScoreRank = 0;
     int16_t GridSaved = kFalse;
     std::string SavePrompt;
@@ -194,7 +194,6 @@ private:
     std::string time_ = "00:00:00";
 };
 
-// Whether the language flag says English (-1) or French (anything else).
-inline bool english(const Play& s) { return s.LangEnglish == kTrue; }
+inline bool english(const Play& s) { return s.LangEnglish == Lang::English; }
 
 } // namespace vx

@@ -10,8 +10,6 @@ namespace vx {
 
 namespace {
 
-bool isEnglish(int16_t langEnglish) { return langEnglish == -1; }
-
 // The hint's descriptions quote what a hint costs.
 const std::string kHintCost = std::to_string(-kHintPoints);
 const std::string kHintEnglish = "Shows the motif a cell hides, for " + kHintCost +
@@ -54,24 +52,24 @@ const std::array<std::string_view, 5> kRowsFrench = {"Indices", "Faux", "Correct
 
 } // namespace
 
-AccessText controlText(Control control, int16_t langEnglish) {
+AccessText controlText(Control control, Lang lang) {
     const Pair& p = kControls[static_cast<size_t>(control)];
-    return isEnglish(langEnglish) ? p.english : p.french;
+    return lang == Lang::English ? p.english : p.french;
 }
 
-std::string_view motifWord(int m, int16_t langEnglish) {
+std::string_view motifWord(int m, Lang lang) {
     if (m < 0 || m > 3) return {};
-    return (isEnglish(langEnglish) ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
+    return (lang == Lang::English ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
 }
 
-std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish) {
-    const bool en = isEnglish(langEnglish);
+std::string cellText(int k, int16_t state, int16_t hidden, Lang lang) {
+    const bool en = lang == Lang::English;
     std::string what;
     if (state >= 0 && state <= 3) {
-        what = motifWord(state, langEnglish);
+        what = motifWord(state, lang);
     } else if (state == 4) {
         what = en ? "hint" : "indice";
-        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, langEnglish);
+        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, lang);
     } else if (state == 7) {
         what = en ? "wrong" : "faux";
     } else {
@@ -82,15 +80,15 @@ std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish) 
               : "Ligne " + row + ", colonne " + column + " : " + what;
 }
 
-std::string counterText(Control counter, std::string_view shown, int16_t langEnglish) {
-    std::string s(controlText(counter, langEnglish).name);
-    s += isEnglish(langEnglish) ? ": " : " : ";
+std::string counterText(Control counter, std::string_view shown, Lang lang) {
+    std::string s(controlText(counter, lang).name);
+    s += lang == Lang::English ? ": " : " : ";
     s += shown;
     return s;
 }
 
-std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish) {
-    std::string s((isEnglish(langEnglish) ? kRowsEnglish : kRowsFrench)[static_cast<size_t>(row)]);
+std::string sheetBoxName(SheetRow row, bool product, Lang lang) {
+    std::string s((lang == Lang::English ? kRowsEnglish : kRowsFrench)[static_cast<size_t>(row)]);
     if (product && row != SheetRow::Total) s += ", points";
     return s;
 }

@@ -3,6 +3,8 @@
 // Plain C++ (UTF-8), so the tables are checked without windows.
 #pragma once
 
+#include "platform/Lang.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,24 +18,23 @@ struct AccessText {
     std::string_view description;
 };
 
-// -1 English, anything else French, as the language flag.
-AccessText controlText(Control control, int16_t langEnglish);
+AccessText controlText(Control control, Lang lang);
 
 // The motif names as a cell tells them: "skull", "atom", "mask", "barrel" (m 0 ... 3).
-std::string_view motifWord(int m, int16_t langEnglish);
+std::string_view motifWord(int m, Lang lang);
 
 // What cell k (0 ... 35) tells: its row and column from 1 and what it shows, from its state in the
 // player grid and its hidden motif: "Row 2, column 3: atom", "Row 1, column 1: hint: skull",
 // "... empty", "... wrong".
-std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish);
+std::string cellText(int k, int16_t state, int16_t hidden, Lang lang);
 
 // The name of a counter label with what it shows: "Points: -20", "Time: 00:01:05".
-std::string counterText(Control counter, std::string_view shown, int16_t langEnglish);
+std::string counterText(Control counter, std::string_view shown, Lang lang);
 
 // The score sheet's boxes, named by their rows. The count box takes the row's name, the product
 // box the row's name with ", points"; Total names the final total.
 enum class SheetRow { Hints, Wrong, Right, Time, Total };
-std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish);
+std::string sheetBoxName(SheetRow row, bool product, Lang lang);
 
 // The board's tooltip, which names the keys (tooltips stay English in both languages).
 inline constexpr std::string_view kBoardToolTip =

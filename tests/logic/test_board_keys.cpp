@@ -139,8 +139,8 @@ TEST(AccessTexts, CellTellsRowColumnAndWhatItShows) {
         {1, 4, 5, "Row 1, column 2: hint", "Ligne 1, colonne 2 : indice"},
     };
     for (const CellCase& c : cases) {
-        EXPECT_EQ(cellText(c.k, c.state, c.hidden, -1), c.english);
-        EXPECT_EQ(cellText(c.k, c.state, c.hidden, 0), c.french);
+        EXPECT_EQ(cellText(c.k, c.state, c.hidden, Lang::English), c.english);
+        EXPECT_EQ(cellText(c.k, c.state, c.hidden, Lang::French), c.french);
     }
 }
 
@@ -152,29 +152,29 @@ TEST(AccessTexts, ScoreSheetBoxesAreNamedByTheirRows) {
     } rows[] = {{SheetRow::Hints, "Hints", "Indices"}, {SheetRow::Wrong, "Wrong", "Faux"},
                 {SheetRow::Right, "Right", "Correct"}, {SheetRow::Time, "Time", "Temps"}};
     for (const auto& r : rows) {
-        EXPECT_EQ(sheetBoxName(r.row, false, -1), r.english);
-        EXPECT_EQ(sheetBoxName(r.row, false, 0), r.french);
-        EXPECT_EQ(sheetBoxName(r.row, true, -1), std::string(r.english) + ", points");
-        EXPECT_EQ(sheetBoxName(r.row, true, 0), std::string(r.french) + ", points");
+        EXPECT_EQ(sheetBoxName(r.row, false, Lang::English), r.english);
+        EXPECT_EQ(sheetBoxName(r.row, false, Lang::French), r.french);
+        EXPECT_EQ(sheetBoxName(r.row, true, Lang::English), std::string(r.english) + ", points");
+        EXPECT_EQ(sheetBoxName(r.row, true, Lang::French), std::string(r.french) + ", points");
     }
-    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, -1), "Total");
-    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, 0), "Total");
+    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, Lang::English), "Total");
+    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, Lang::French), "Total");
 }
 
 TEST(AccessTexts, EveryControlHasANameAndADescriptionInBothLanguages) {
     for (int i = 0; i <= static_cast<int>(Control::Board); ++i) {
-        for (int16_t lang : {int16_t(-1), int16_t(0)}) {
+        for (const Lang lang : {Lang::English, Lang::French}) {
             const AccessText t = controlText(static_cast<Control>(i), lang);
-            EXPECT_FALSE(t.name.empty()) << i << " " << lang;
-            EXPECT_FALSE(t.description.empty()) << i << " " << lang;
+            EXPECT_FALSE(t.name.empty()) << i << " " << int(lang);
+            EXPECT_FALSE(t.description.empty()) << i << " " << int(lang);
         }
     }
-    EXPECT_EQ(controlText(Control::Skull, -1).name, "Skull");
-    EXPECT_EQ(controlText(Control::Barrel, 0).name, "Tonneau");
-    EXPECT_EQ(controlText(Control::Hint, 0).name, "Indice");
-    EXPECT_NE(controlText(Control::Atom, -1).description.find('2'), std::string_view::npos);
-    EXPECT_EQ(counterText(Control::Points, "-20", -1), "Points: -20");
-    EXPECT_EQ(counterText(Control::Time, "00:01:05", 0), "Temps : 00:01:05");
+    EXPECT_EQ(controlText(Control::Skull, Lang::English).name, "Skull");
+    EXPECT_EQ(controlText(Control::Barrel, Lang::French).name, "Tonneau");
+    EXPECT_EQ(controlText(Control::Hint, Lang::French).name, "Indice");
+    EXPECT_NE(controlText(Control::Atom, Lang::English).description.find('2'), std::string_view::npos);
+    EXPECT_EQ(counterText(Control::Points, "-20", Lang::English), "Points: -20");
+    EXPECT_EQ(counterText(Control::Time, "00:01:05", Lang::French), "Temps : 00:01:05");
 }
 
 } // namespace

@@ -260,7 +260,7 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
     // Start-up says nothing and takes the defaults.
     QVERIFY(h.messages.texts.isEmpty());
     QCOMPARE(h.shared.DataPath, QDir::currentPath().toStdString() + "/");
-    QCOMPARE(h.shared.LangEnglish, kTrue);
+    QCOMPARE(h.shared.LangEnglish, Lang::English);
     QCOMPARE(h.shared.board.usePatTag, std::string("1"));
     Snapshot afterStart = snapshot(h.dir.path());
     if (how == QLatin1String("full")) {

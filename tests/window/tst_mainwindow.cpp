@@ -128,7 +128,7 @@ void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
     }
     QCOMPARE(h.shared.DataPath, h.shared.StartPath);
     QVERIFY(h.shared.StartPath.ends_with('/'));
-    QCOMPARE(h.shared.LangEnglish, kTrue);
+    QCOMPARE(h.shared.LangEnglish, Lang::English);
     QVERIFY(h.messages.texts.isEmpty());
 }
 

@@ -114,7 +114,7 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
 
 void TopTenTest::frenchTextsOfTheNameWindow() {
     TopTen h;
-    h.shared.LangEnglish = kFalse;
+    h.shared.LangEnglish = Lang::French;
     FormWin* win = h.finishGame(50);
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
@@ -256,7 +256,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     QFETCH(QString, message);
 
     TopTen h(1);
-    h.shared.LangEnglish = english ? kTrue : kFalse;
+    h.shared.LangEnglish = english ? Lang::English : Lang::French;
     const QString table = QStringLiteral("Pts1.Dat");
     h.writeFile(table, threeEntriesTable());
     h.shared.ScoreRank = 2; // left by an earlier game: a failed check must not write there
