@@ -221,7 +221,7 @@ void BoardKeys::boardChanged() {
 }
 
 void BoardKeys::languageChanged() {
-    const int16_t lang = m_.play().language();
+    const Lang lang = m_.play().language();
     for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
     name(m_.Solution, controlText(Control::Bulb, lang));
     name(m_.French, controlText(Control::FrenchFlag, lang));
@@ -242,7 +242,7 @@ void BoardKeys::sayCell(const QString& before, BoardAction action) {
     if (action == BoardAction::Hint && line != before) {
         line += QStringLiteral(". ") + fromUtf8(counterText(Control::Points, m_.PointS->text().toStdString(), s.language()));
     } else if (line == before && s.board().PlayerGrid[k] == 4 && action != BoardAction::Hint) {
-        line += (s.language() == -1 ? QStringLiteral(": ") : QStringLiteral(" : ")) + fromUtf8(spokenText(Spoken::HintKeeps, s.language()));
+        line += (s.language() == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ")) + fromUtf8(spokenText(Spoken::HintKeeps, s.language()));
     }
     announcer_->say(line);
 }
@@ -263,7 +263,7 @@ void BoardKeys::sayPending() {
 }
 
 void BoardKeys::countersChanged() {
-    const int16_t lang = m_.play().language();
+    const Lang lang = m_.play().language();
     // A name is set only when it changes, so that a reader hears of real changes alone.
     auto tell = [lang](QLabel* label, Control counter) {
         const QString text = fromUtf8(counterText(counter, label->text().toStdString(), lang));

@@ -22,7 +22,7 @@ namespace vx {
 
 namespace {
 
-QString text(WindowText id, int16_t langEnglish = kTrue) { return fromUtf8(windowText(id, langEnglish)); }
+QString text(WindowText id, Lang lang = Lang::English) { return fromUtf8(windowText(id, lang)); }
 
 QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
               const QColor& colour, bool autoSize) {
@@ -145,13 +145,13 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     Label10->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(Label10, TextHint);
     Label10->setFocus(Qt::OtherFocusReason);
-    nameBoxes(-1);
+    nameBoxes(Lang::English);
     // Escape closes the sheet as its close box does.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, [this] { close(); });
 }
 
-void FormResultat::nameBoxes(int16_t langEnglish) {
+void FormResultat::nameBoxes(Lang lang) {
     const struct {
         QLineEdit* box;
         SheetRow row;
@@ -162,8 +162,8 @@ void FormResultat::nameBoxes(int16_t langEnglish) {
                  {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
                  {FinalTotal, SheetRow::Total, false}};
     for (const auto& b : boxes) {
-        b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, langEnglish)) +
-                                 (langEnglish == -1 ? QStringLiteral(": ") : QStringLiteral(" : ")) + b.box->text());
+        b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, lang)) +
+                                 (lang == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ")) + b.box->text());
     }
     // The title takes the focus as the sheet opens and reads the whole sheet.
     SheetNumbers n;
@@ -174,18 +174,18 @@ void FormResultat::nameBoxes(int16_t langEnglish) {
         n.products[i] = products[i]->text().toStdString();
     }
     n.total = FinalTotal->text().toStdString();
-    Label10->setAccessibleName(Label10->text() + QStringLiteral(". ") + QString::fromStdString(sheetText(n, langEnglish)));
+    Label10->setAccessibleName(Label10->text() + QStringLiteral(". ") + QString::fromStdString(sheetText(n, lang)));
 }
 
 void FormResultat::setFrenchRowLabels() {
-    Label1->setText(text(WindowText::SheetHints, kFalse));
+    Label1->setText(text(WindowText::SheetHints, Lang::French));
     // The one row label of fixed size: its face gives up size rather than cut "Indices" short.
     Label1->setFont(fitWidth(Label1->font(), Label1->text(), Label1->contentsRect().width()));
-    Label3->setText(text(WindowText::SheetWrong, kFalse));
-    Label5->setText(text(WindowText::SheetRight, kFalse));
-    Label7->setText(text(WindowText::SheetTime, kFalse));
+    Label3->setText(text(WindowText::SheetWrong, Lang::French));
+    Label5->setText(text(WindowText::SheetRight, Lang::French));
+    Label7->setText(text(WindowText::SheetTime, Lang::French));
     for (QLabel* l : {Label3, Label5, Label7}) l->adjustSize();
-    nameBoxes(0);
+    nameBoxes(Lang::French);
 }
 
 void FormResultat::paintEvent(QPaintEvent*) {

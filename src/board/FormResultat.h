@@ -4,7 +4,7 @@
 #include "board/Game.h"
 #include "platform/SideWindow.h"
 
-#include <cstdint>
+#include "platform/Lang.h"
 
 class QLabel;
 class QLineEdit;
@@ -34,7 +34,7 @@ protected:
 
 private:
     // The boxes tell a screen reader their row, in the language of the row labels.
-    void nameBoxes(int16_t langEnglish);
+    void nameBoxes(Lang lang);
 
     FormStart& start_;
 };

@@ -30,7 +30,7 @@ namespace {
 
 // The main window's own texts and the menus "&Score" and "&Option" read the same in both
 // languages.
-QString text(WindowText id) { return fromUtf8(windowText(id, kTrue)); }
+QString text(WindowText id) { return fromUtf8(windowText(id, Lang::English)); }
 
 QFrame* makeFrame(QWidget* parent, const QRect& geometry) {
     auto* f = new QFrame(parent);

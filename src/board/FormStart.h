@@ -46,7 +46,7 @@ public:
     // ---- what the side windows use (see platform/SideWindow.h)
     QWidget& widget() override { return *this; }
     Services& services() override { return services_; }
-    int16_t language() const override { return s_.language(); }
+    Lang language() const override { return s_.language(); }
     void sideWindowClosed(SideWindow& window) override;
     void RedrawBoard() override;       // redraw all 36 cells from the model, then repaint them
     void Refresh() override;           // repaint the window at once

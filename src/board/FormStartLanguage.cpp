@@ -45,7 +45,7 @@ void setCaption(FormStart& w, MenuItem item, const QString& text) {
     }
 }
 
-void switchTo(FormStart& w, int16_t lang) {
+void switchTo(FormStart& w, Lang lang) {
     w.play().setLanguage(lang);
     for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, fromUtf8(menuCaption(row.item, lang)));
     w.boardKeys->languageChanged();
@@ -54,8 +54,8 @@ void switchTo(FormStart& w, int16_t lang) {
 
 } // namespace
 
-void FormStart::SetFrench() { switchTo(*this, kFalse); }
-void FormStart::SetEnglish() { switchTo(*this, kTrue); }
+void FormStart::SetFrench() { switchTo(*this, Lang::French); }
+void FormStart::SetEnglish() { switchTo(*this, Lang::English); }
 void FormStart::French_Click() { SetFrench(); }
 void FormStart::English_Click() { SetEnglish(); }
 

@@ -50,7 +50,7 @@ SideRule sideRule(Side side) {
     return {false, false};
 }
 
-Play::Play() : SavePrompt(vx::savePrompt(kTrue)) {}
+Play::Play() : SavePrompt(vx::savePrompt(Lang::English)) {}
 
 bool Play::mainUsable() const {
     if (!controls().mainWindow || introDue_) return false;
@@ -86,7 +86,7 @@ void Play::closeSide(Side side) {
 }
 
 void Play::beginRun() {
-    setLanguage(kTrue);
+    setLanguage(Lang::English);
     IntroSound = kTrue;
     GridLoaded = kFalse;
 }
@@ -101,7 +101,7 @@ bool Play::loadConfig(const std::string& startFolder) {
         return false;
     }
     DataPath = trim(record.dataPath);
-    return record.language == kFalse;
+    return langOfFlag(record.language) == Lang::French;
 }
 
 void Play::applySavedTile() {
@@ -309,9 +309,9 @@ void Play::chooseTile(int i) {
     board_.ComMotif_Click(i);
 }
 
-void Play::setLanguage(int16_t langEnglish) {
-    LangEnglish = langEnglish;
-    SavePrompt = std::string(vx::savePrompt(langEnglish));
+void Play::setLanguage(Lang lang) {
+    LangEnglish = lang;
+    SavePrompt = std::string(vx::savePrompt(lang));
 }
 
 } // namespace vx

@@ -204,7 +204,7 @@ public:
     void chooseTile(int i);
     // A side window closed over the board: its motifs painted again from the grid.
     void redrawBoard() { board_.RedrawBoard(); }
-    void setLanguage(int16_t langEnglish);
+    void setLanguage(Lang lang);
     std::string failureText() const; // a level that cannot be loaded
 
     // What the points and clock labels show.
@@ -217,7 +217,7 @@ public:
     int16_t gridLoaded() const { return GridLoaded; }
     int16_t introSound() const { return IntroSound; }
     int16_t introTicks() const { return IntroTicks; }
-    int16_t language() const { return LangEnglish; } // -1 English, anything else French
+    Lang language() const { return LangEnglish; }
     int16_t scoreRank() const { return ScoreRank; }
     const std::string& savePrompt() const { return SavePrompt; }
     const std::string& startPath() const { return StartPath; } // ends in a separator
@@ -235,7 +235,7 @@ private:
     int16_t GridLoaded = kFalse;
     int16_t IntroSound = kTrue;
     int16_t IntroTicks = 0;
-    int16_t LangEnglish = kTrue;
+    Lang LangEnglish = Lang::English;
     int16_t ScoreRank = 0;
     std::string SavePrompt;
     std::string StartPath;
@@ -259,6 +259,6 @@ private:
 };
 
 // Whether the language flag says English (-1) or French (anything else).
-inline bool english(const Play& s) { return s.language() == kTrue; }
+inline bool english(const Play& s) { return s.language() == Lang::English; }
 
 } // namespace vx

@@ -32,7 +32,7 @@ ConfigRecord ConfigRecord::decode(const uint8_t* in) {
     return r;
 }
 
-ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTag, int16_t langEnglish) {
+ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTag, Lang lang) {
     ConfigRecord r;
     r.signature = std::string(kConfigSignature);
     r.dataPath = dataPath + "/"; // a doubled separator names the same directory
@@ -41,7 +41,7 @@ ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTa
     if (to1252(r.dataPath).size() == kConfigPathWidth + 1 && !dataPath.empty() && dataPath.back() == '/')
         r.dataPath = dataPath;
     r.tile = cint16(val(usePatTag));
-    r.language = langEnglish;
+    r.language = langFlag(lang);
     return r;
 }
 

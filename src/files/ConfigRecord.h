@@ -1,6 +1,8 @@
 // The configuration record: data directory, background tile and language, record 1 of Config.Dat.
 #pragma once
 
+#include "platform/Lang.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -33,7 +35,7 @@ struct ConfigRecord {
 
 // What the Options window's Save writes for the game's state. The data path field is DataPath and
 // one more separator, or DataPath alone when the extra separator is all that would not fit.
-ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTag, int16_t langEnglish);
+ConfigRecord makeConfig(const std::string& dataPath, const std::string& usePatTag, Lang lang);
 
 // Whether a data directory's field text (DataPath and one more separator) can be stored so that
 // reading it back names the same directory: at most 255 single-byte characters, every one of

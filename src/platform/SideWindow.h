@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/Form.h"
+#include "platform/Lang.h"
 
 #include <cstdint>
 
@@ -26,7 +27,7 @@ public:
     virtual void RedrawBoard() = 0;       // redraw the 36 cells from the game
     virtual void parkFocus() = 0;         // the keyboard focus back on the French flag
     virtual void showMessage(const QString& text) = 0;
-    virtual int16_t language() const = 0; // -1 English, anything else French
+    virtual Lang language() const = 0;
     virtual Services& services() = 0;
     // The main window's outer top-left corner, in twips.
     virtual int leftTwips() const = 0;

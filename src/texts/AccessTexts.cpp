@@ -10,8 +10,6 @@ namespace vx {
 
 namespace {
 
-bool isEnglish(int16_t langEnglish) { return langEnglish == -1; }
-
 // The hint's descriptions quote what a hint costs.
 const std::string kHintCost = std::to_string(-kHintPoints);
 const std::string kHintEnglish = "Shows the motif a cell hides, for " + kHintCost +
@@ -55,25 +53,25 @@ const std::array<std::string_view, 5> kRowsFrench = {"Indices", "Faux", "Correct
 
 } // namespace
 
-AccessText controlText(Control control, int16_t langEnglish) {
+AccessText controlText(Control control, Lang lang) {
     const Pair& p = kControls[static_cast<size_t>(control)];
-    return isEnglish(langEnglish) ? p.english : p.french;
+    return lang == Lang::English ? p.english : p.french;
 }
 
-std::string_view motifWord(int m, int16_t langEnglish) {
+std::string_view motifWord(int m, Lang lang) {
     if (m < 0 || m > 3) return {};
-    return (isEnglish(langEnglish) ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
+    return (lang == Lang::English ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
 }
 
-std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish, bool scored) {
-    const bool en = isEnglish(langEnglish);
+std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored) {
+    const bool en = lang == Lang::English;
     std::string what;
     if (state >= 0 && state <= 3) {
-        what = motifWord(state, langEnglish);
+        what = motifWord(state, lang);
         if (scored) what += en ? ", right" : ", correct";
     } else if (state == 4) {
         what = en ? "hint" : "indice";
-        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, langEnglish);
+        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, lang);
     } else if (state == 7) {
         what = en ? "wrong" : "faux";
     } else {
@@ -84,21 +82,21 @@ std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish, 
               : "Ligne " + row + ", colonne " + column + " : " + what;
 }
 
-std::string counterText(Control counter, std::string_view shown, int16_t langEnglish) {
-    std::string s(controlText(counter, langEnglish).name);
-    s += isEnglish(langEnglish) ? ": " : " : ";
+std::string counterText(Control counter, std::string_view shown, Lang lang) {
+    std::string s(controlText(counter, lang).name);
+    s += lang == Lang::English ? ": " : " : ";
     s += shown;
     return s;
 }
 
-std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish) {
-    std::string s((isEnglish(langEnglish) ? kRowsEnglish : kRowsFrench)[static_cast<size_t>(row)]);
+std::string sheetBoxName(SheetRow row, bool product, Lang lang) {
+    std::string s((lang == Lang::English ? kRowsEnglish : kRowsFrench)[static_cast<size_t>(row)]);
     if (product && row != SheetRow::Total) s += ", points";
     return s;
 }
 
-std::string_view spokenText(Spoken what, int16_t langEnglish) {
-    const bool en = isEnglish(langEnglish);
+std::string_view spokenText(Spoken what, Lang lang) {
+    const bool en = lang == Lang::English;
     switch (what) {
     case Spoken::HintKeeps: return en ? "a hinted cell keeps its motif" : "une case d'indice garde son motif";
     case Spoken::NoGame: return en ? "No game under way: F1 to F4 start one" : "Pas de partie en cours : F1 à F4 en lancent une";
@@ -107,8 +105,8 @@ std::string_view spokenText(Spoken what, int16_t langEnglish) {
     return {};
 }
 
-std::string sheetText(const SheetNumbers& n, int16_t langEnglish) {
-    const bool en = isEnglish(langEnglish);
+std::string sheetText(const SheetNumbers& n, Lang lang) {
+    const bool en = lang == Lang::English;
     const auto& rows = en ? kRowsEnglish : kRowsFrench;
     const char* colon = en ? ": " : " : ";
     std::string s;
@@ -116,8 +114,8 @@ std::string sheetText(const SheetNumbers& n, int16_t langEnglish) {
     return s + std::string(rows[4]) + colon + n.total;
 }
 
-std::string countersText(std::string_view points, std::string_view time, int16_t langEnglish) {
-    return counterText(Control::Points, points, langEnglish) + ". " + counterText(Control::Time, time, langEnglish);
+std::string countersText(std::string_view points, std::string_view time, Lang lang) {
+    return counterText(Control::Points, points, lang) + ". " + counterText(Control::Time, time, lang);
 }
 
 } // namespace vx

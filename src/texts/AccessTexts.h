@@ -3,6 +3,8 @@
 // Plain C++ (UTF-8), so the tables are checked without windows.
 #pragma once
 
+#include "platform/Lang.h"
+
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,17 +18,16 @@ struct AccessText {
     std::string_view description;
 };
 
-// -1 English, anything else French, as the language flag.
-AccessText controlText(Control control, int16_t langEnglish);
+AccessText controlText(Control control, Lang lang);
 
 // The motif names as a cell tells them: "skull", "atom", "mask", "barrel" (m 0 ... 3).
-std::string_view motifWord(int m, int16_t langEnglish);
+std::string_view motifWord(int m, Lang lang);
 
 // What cell k (0 ... 35) tells: its row and column from 1 and what it shows, from its state in the
 // player grid and its hidden motif: "Row 2, column 3: atom", "Row 1, column 1: hint: skull",
 // "... empty", "... wrong". Once the bulb has scored the board, a motif that stays is a right
 // one: "Row 2, column 3: atom, right".
-std::string cellText(int k, int16_t state, int16_t hidden, int16_t langEnglish, bool scored = false);
+std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored = false);
 
 // What the game says on its own after a key, or when a window opens or closes.
 enum class Spoken {
@@ -34,7 +35,7 @@ enum class Spoken {
     NoGame,    // a motif or the hint outside a game
     Saved,     // the name window's Save stored the score
 };
-std::string_view spokenText(Spoken what, int16_t langEnglish);
+std::string_view spokenText(Spoken what, Lang lang);
 
 // The score sheet read whole, from the numbers its boxes show (counts and products of the rows
 // hints, wrong, right and time, then the total):
@@ -42,18 +43,18 @@ std::string_view spokenText(Spoken what, int16_t langEnglish);
 struct SheetNumbers {
     std::string counts[4], products[4], total;
 };
-std::string sheetText(const SheetNumbers& numbers, int16_t langEnglish);
+std::string sheetText(const SheetNumbers& numbers, Lang lang);
 
 // The name of a counter label with what it shows: "Points: -20", "Time: 00:01:05".
-std::string counterText(Control counter, std::string_view shown, int16_t langEnglish);
+std::string counterText(Control counter, std::string_view shown, Lang lang);
 
 // The score sheet's boxes, named by their rows. The count box takes the row's name, the product
 // box the row's name with ", points"; Total names the final total.
 enum class SheetRow { Hints, Wrong, Right, Time, Total };
-std::string sheetBoxName(SheetRow row, bool product, int16_t langEnglish);
+std::string sheetBoxName(SheetRow row, bool product, Lang lang);
 
 // Both counters, as the P key reads them: "Points: -20. Time: 00:01:05".
-std::string countersText(std::string_view points, std::string_view time, int16_t langEnglish);
+std::string countersText(std::string_view points, std::string_view time, Lang lang);
 
 // The board's tooltip, which names the keys (tooltips stay English in both languages).
 inline constexpr std::string_view kBoardToolTip =

@@ -3,12 +3,6 @@
 
 namespace vx {
 
-namespace {
-
-bool isEnglish(int16_t langEnglish) { return langEnglish == -1; }
-
-} // namespace
-
 // "Level 2 " is built with a trailing blank and "&Vornix", "How &To Play ?" differ from what
 // SetEnglish sets: switching to English right after start changes exactly those three.
 const std::array<CaptionRow, kSwitchedItems> kMenuCaptions = {{
@@ -41,17 +35,17 @@ const std::array<CaptionRow, kSwitchedItems> kMenuCaptions = {{
 
 const CaptionRow& captionRow(MenuItem item) { return kMenuCaptions[static_cast<size_t>(item)]; }
 
-std::string_view menuCaption(MenuItem item, int16_t langEnglish) {
+std::string_view menuCaption(MenuItem item, Lang lang) {
     const CaptionRow& row = captionRow(item);
-    return isEnglish(langEnglish) ? row.english : row.french;
+    return lang == Lang::English ? row.english : row.french;
 }
 
-std::string_view savePrompt(int16_t langEnglish) {
-    return isEnglish(langEnglish) ? kSavePromptEnglish : kSavePromptFrench;
+std::string_view savePrompt(Lang lang) {
+    return lang == Lang::English ? kSavePromptEnglish : kSavePromptFrench;
 }
 
-std::string_view messageText(Message message, int16_t langEnglish) {
-    const bool en = isEnglish(langEnglish);
+std::string_view messageText(Message message, Lang lang) {
+    const bool en = lang == Lang::English;
     switch (message) {
     case Message::LoadFailed:
         return en ? "Program unable to find the data file." : "Le programme ne peut trouver le fichier de données.";
@@ -67,8 +61,8 @@ std::string_view messageText(Message message, int16_t langEnglish) {
     return en ? "Your score could not be stored." : "Votre score n'a pas pu être enregistré.";
 }
 
-std::string_view pathFaultText(PathFault fault, int16_t langEnglish) {
-    const bool en = isEnglish(langEnglish);
+std::string_view pathFaultText(PathFault fault, Lang lang) {
+    const bool en = lang == Lang::English;
     switch (fault) {
     case PathFault::TooLong:
         return en ? "The configuration cannot be saved: the name of this data directory is too long."

@@ -2,6 +2,8 @@
 // and the messages. Plain C++, so the tables are checked without windows.
 #pragma once
 
+#include "platform/Lang.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -51,14 +53,14 @@ struct CaptionRow {
 
 extern const std::array<CaptionRow, kSwitchedItems> kMenuCaptions;
 
-// The caption of an item in a language (-1 English, anything else French).
-std::string_view menuCaption(MenuItem item, int16_t langEnglish);
+// The caption of an item in a language.
+std::string_view menuCaption(MenuItem item, Lang lang);
 const CaptionRow& captionRow(MenuItem item);
 
 // The grid editor's message when a grid with empty cells is saved.
 inline constexpr std::string_view kSavePromptEnglish = "You must complete the grid in order to save it !";
 inline constexpr std::string_view kSavePromptFrench = "Vous devez compléter la grille avant d' enregistrer !";
-std::string_view savePrompt(int16_t langEnglish);
+std::string_view savePrompt(Lang lang);
 
 // Messages of the game that depend on the language.
 enum class Message {
@@ -67,10 +69,10 @@ enum class Message {
     GridNotSaved,   // the editor's grid table cannot be written
     ScoreNotStored, // the name window's Save stored nothing
 };
-std::string_view messageText(Message message, int16_t langEnglish);
+std::string_view messageText(Message message, Lang lang);
 
 // Why the Options window's Save refused a data directory (see ConfigRecord.h).
 enum class PathFault { TooLong, NotStorable };
-std::string_view pathFaultText(PathFault fault, int16_t langEnglish);
+std::string_view pathFaultText(PathFault fault, Lang lang);
 
 } // namespace vx

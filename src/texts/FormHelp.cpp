@@ -151,7 +151,7 @@ void FormHelp::paintEvent(QPaintEvent*) {
     paintBackdrop(p, rect());
 }
 
-int FormHelp::page() const { return main_.language() == -1 ? 0 : 1; }
+int FormHelp::page() const { return main_.language() == Lang::English ? 0 : 1; }
 
 void FormHelp::Rules_Click() {
     LabelAuteur->hide();

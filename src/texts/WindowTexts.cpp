@@ -70,9 +70,9 @@ const std::array<WindowTextRow, kWindowTexts> kWindowTextTable = {{
     {WindowText::HelpMailButton, "!! &Send email Now !!", "!! &Send email Now !!"},
 }};
 
-std::string_view windowText(WindowText id, int16_t langEnglish) {
+std::string_view windowText(WindowText id, Lang lang) {
     const WindowTextRow& row = kWindowTextTable[static_cast<size_t>(id)];
-    return langEnglish == -1 ? row.english : row.french;
+    return lang == Lang::English ? row.english : row.french;
 }
 
 } // namespace vx

@@ -3,6 +3,8 @@
 // Plain C++ (UTF-8), so the table is checked without windows.
 #pragma once
 
+#include "platform/Lang.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -70,7 +72,7 @@ struct WindowTextRow {
 
 extern const std::array<WindowTextRow, kWindowTexts> kWindowTextTable;
 
-// A window's text in a language (-1 English, anything else French).
-std::string_view windowText(WindowText id, int16_t langEnglish);
+// A window's text in a language.
+std::string_view windowText(WindowText id, Lang lang);
 
 } // namespace vx

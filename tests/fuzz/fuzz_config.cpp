@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(again[i] == (undefined1252(raw[i]) && i != 6 && i != 7 && i != 263 && i != 264 ? '?' : raw[i]));
 
     // The Options window's Save of the state start-up left: record 1 only, the rest untouched.
-    const ConfigRecord saved = makeConfig(dataPath, board.usePatTag, language);
+    const ConfigRecord saved = makeConfig(dataPath, board.usePatTag, langOfFlag(language));
     const PathFit fit = fitDataPath(saved.dataPath);
     const std::string field1252 = to1252(saved.dataPath);
     if (fit == PathFit::TooLong) {

@@ -139,8 +139,8 @@ TEST(AccessTexts, CellTellsRowColumnAndWhatItShows) {
         {1, 4, 5, "Row 1, column 2: hint", "Ligne 1, colonne 2 : indice"},
     };
     for (const CellCase& c : cases) {
-        EXPECT_EQ(cellText(c.k, c.state, c.hidden, -1), c.english);
-        EXPECT_EQ(cellText(c.k, c.state, c.hidden, 0), c.french);
+        EXPECT_EQ(cellText(c.k, c.state, c.hidden, Lang::English), c.english);
+        EXPECT_EQ(cellText(c.k, c.state, c.hidden, Lang::French), c.french);
     }
 }
 
@@ -156,23 +156,23 @@ TEST(AccessTexts, AScoredBoardSaysItsRightCells) {
         {5, 2, "Row 1, column 1: empty", "Ligne 1, colonne 1 : vide"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(cellText(0, c.state, c.hidden, -1, true), c.english);
-        EXPECT_EQ(cellText(0, c.state, c.hidden, 0, true), c.french);
+        EXPECT_EQ(cellText(0, c.state, c.hidden, Lang::English, true), c.english);
+        EXPECT_EQ(cellText(0, c.state, c.hidden, Lang::French, true), c.french);
     }
 }
 
 TEST(AccessTexts, TheSheetAndTheCountersAreReadWholeWithTheirSigns) {
     const SheetNumbers n{{"1", "28", "7", "3"}, {"-20", "-560", "280", "-15"}, "-315"};
-    EXPECT_EQ(sheetText(n, -1), "Hints: 1, -20 points. Wrong: 28, -560 points. Right: 7, 280 points. "
+    EXPECT_EQ(sheetText(n, Lang::English), "Hints: 1, -20 points. Wrong: 28, -560 points. Right: 7, 280 points. "
                                 "Time: 3, -15 points. Total: -315");
-    EXPECT_EQ(sheetText(n, 0), "Indices : 1, -20 points. Faux : 28, -560 points. Correct : 7, 280 points. "
+    EXPECT_EQ(sheetText(n, Lang::French), "Indices : 1, -20 points. Faux : 28, -560 points. Correct : 7, 280 points. "
                                "Temps : 3, -15 points. Total : -315");
-    EXPECT_EQ(countersText("-20", "00:01:05", -1), "Points: -20. Time: 00:01:05");
-    EXPECT_EQ(countersText("-20", "00:01:05", 0), "Points : -20. Temps : 00:01:05");
-    EXPECT_EQ(spokenText(Spoken::Saved, -1), "Your score is saved");
-    EXPECT_EQ(spokenText(Spoken::Saved, 0), "Votre score est enregistr\xc3\xa9");
-    EXPECT_EQ(spokenText(Spoken::HintKeeps, 0), "une case d'indice garde son motif");
-    EXPECT_EQ(spokenText(Spoken::NoGame, -1), "No game under way: F1 to F4 start one");
+    EXPECT_EQ(countersText("-20", "00:01:05", Lang::English), "Points: -20. Time: 00:01:05");
+    EXPECT_EQ(countersText("-20", "00:01:05", Lang::French), "Points : -20. Temps : 00:01:05");
+    EXPECT_EQ(spokenText(Spoken::Saved, Lang::English), "Your score is saved");
+    EXPECT_EQ(spokenText(Spoken::Saved, Lang::French), "Votre score est enregistré");
+    EXPECT_EQ(spokenText(Spoken::HintKeeps, Lang::French), "une case d'indice garde son motif");
+    EXPECT_EQ(spokenText(Spoken::NoGame, Lang::English), "No game under way: F1 to F4 start one");
 }
 
 TEST(AccessTexts, ScoreSheetBoxesAreNamedByTheirRows) {
@@ -183,29 +183,29 @@ TEST(AccessTexts, ScoreSheetBoxesAreNamedByTheirRows) {
     } rows[] = {{SheetRow::Hints, "Hints", "Indices"}, {SheetRow::Wrong, "Wrong", "Faux"},
                 {SheetRow::Right, "Right", "Correct"}, {SheetRow::Time, "Time", "Temps"}};
     for (const auto& r : rows) {
-        EXPECT_EQ(sheetBoxName(r.row, false, -1), r.english);
-        EXPECT_EQ(sheetBoxName(r.row, false, 0), r.french);
-        EXPECT_EQ(sheetBoxName(r.row, true, -1), std::string(r.english) + ", points");
-        EXPECT_EQ(sheetBoxName(r.row, true, 0), std::string(r.french) + ", points");
+        EXPECT_EQ(sheetBoxName(r.row, false, Lang::English), r.english);
+        EXPECT_EQ(sheetBoxName(r.row, false, Lang::French), r.french);
+        EXPECT_EQ(sheetBoxName(r.row, true, Lang::English), std::string(r.english) + ", points");
+        EXPECT_EQ(sheetBoxName(r.row, true, Lang::French), std::string(r.french) + ", points");
     }
-    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, -1), "Total");
-    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, 0), "Total");
+    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, Lang::English), "Total");
+    EXPECT_EQ(sheetBoxName(SheetRow::Total, false, Lang::French), "Total");
 }
 
 TEST(AccessTexts, EveryControlHasANameAndADescriptionInBothLanguages) {
     for (int i = 0; i <= static_cast<int>(Control::Board); ++i) {
-        for (int16_t lang : {int16_t(-1), int16_t(0)}) {
+        for (const Lang lang : {Lang::English, Lang::French}) {
             const AccessText t = controlText(static_cast<Control>(i), lang);
-            EXPECT_FALSE(t.name.empty()) << i << " " << lang;
-            EXPECT_FALSE(t.description.empty()) << i << " " << lang;
+            EXPECT_FALSE(t.name.empty()) << i << " " << int(lang);
+            EXPECT_FALSE(t.description.empty()) << i << " " << int(lang);
         }
     }
-    EXPECT_EQ(controlText(Control::Skull, -1).name, "Skull");
-    EXPECT_EQ(controlText(Control::Barrel, 0).name, "Tonneau");
-    EXPECT_EQ(controlText(Control::Hint, 0).name, "Indice");
-    EXPECT_NE(controlText(Control::Atom, -1).description.find('2'), std::string_view::npos);
-    EXPECT_EQ(counterText(Control::Points, "-20", -1), "Points: -20");
-    EXPECT_EQ(counterText(Control::Time, "00:01:05", 0), "Temps : 00:01:05");
+    EXPECT_EQ(controlText(Control::Skull, Lang::English).name, "Skull");
+    EXPECT_EQ(controlText(Control::Barrel, Lang::French).name, "Tonneau");
+    EXPECT_EQ(controlText(Control::Hint, Lang::French).name, "Indice");
+    EXPECT_NE(controlText(Control::Atom, Lang::English).description.find('2'), std::string_view::npos);
+    EXPECT_EQ(counterText(Control::Points, "-20", Lang::English), "Points: -20");
+    EXPECT_EQ(counterText(Control::Time, "00:01:05", Lang::French), "Temps : 00:01:05");
 }
 
 } // namespace

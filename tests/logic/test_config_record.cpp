@@ -31,7 +31,7 @@ ConfigBytes rawRecord(const std::string& signature, int16_t tile, const std::str
 } // namespace
 
 TEST(ConfigRecordBytes, SaveLaysOutEveryField) {
-    const ConfigRecord r = makeConfig("/home/ann/vornix/", "3", 0);
+    const ConfigRecord r = makeConfig("/home/ann/vornix/", "3", Lang::French);
     ConfigBytes b{};
     b.fill(0xEE);
     r.encode(b.data());
@@ -46,7 +46,7 @@ TEST(ConfigRecordBytes, SaveLaysOutEveryField) {
 
 TEST(ConfigRecordBytes, TextFieldsAreWindows1252) {
     ConfigBytes b{};
-    makeConfig("/donn\xc3\xa9" "es/", "1", -1).encode(b.data()); // "/données/"
+    makeConfig("/donn\xc3\xa9" "es/", "1", Lang::English).encode(b.data()); // "/données/"
     EXPECT_EQ(b[8 + 5], 0xE9);
     EXPECT_EQ(field(b, 8, 10), "/donn\xe9" "es//");
     EXPECT_EQ(ConfigRecord::decode(b.data()).dataPath.substr(0, 11), "/donn\xc3\xa9" "es//");
@@ -85,7 +85,7 @@ TEST(ConfigRecordSave, TileIsTheTagRoundedHalfToEven) {
         const char* tag;
         int16_t tile;
     } cases[] = {{"1", 1}, {"0", 0}, {"9", 9}, {"-3", -3}, {"2.5", 2}, {"3.5", 4}, {"", 0}, {"x", 0}};
-    for (const auto& c : cases) EXPECT_EQ(makeConfig("/d/", c.tag, -1).tile, c.tile) << '"' << c.tag << '"';
+    for (const auto& c : cases) EXPECT_EQ(makeConfig("/d/", c.tag, Lang::English).tile, c.tile) << '"' << c.tag << '"';
 }
 
 TEST(ConfigRecordSave, OnlyPathsThatReadBackWholeFit) {
@@ -119,7 +119,7 @@ TEST(ConfigRecordSave, TheDoubledSeparatorGivesWayAtTheFieldsEnd) {
     } cases[] = {{253, 255, PathFit::Fits}, {254, 255, PathFit::Fits}, {255, 257, PathFit::TooLong}};
     for (const auto& c : cases) {
         const std::string dir = "/" + std::string(c.directory - 1, 'd');
-        const ConfigRecord r = makeConfig(dir + "/", "1", -1);
+        const ConfigRecord r = makeConfig(dir + "/", "1", Lang::English);
         EXPECT_EQ(r.dataPath.size(), c.field) << c.directory;
         EXPECT_EQ(fitDataPath(r.dataPath), c.fit) << c.directory;
         // What the next start reads back names the same directory.
@@ -144,7 +144,7 @@ TEST(ConfigFile, WriteMakesOneRecordThatReadsBack) {
     test::TempDir dir;
     dir.write("Config.Dat", {});
     ConfigBytes out{};
-    makeConfig("/srv/vx/", "4", 0).encode(out.data());
+    makeConfig("/srv/vx/", "4", Lang::French).encode(out.data());
     ASSERT_TRUE(writeConfigFile(dir.file("Config.Dat"), out));
     EXPECT_EQ(dir.read("Config.Dat").size(), 265u);
     ConfigBytes in{};

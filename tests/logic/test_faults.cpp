@@ -81,7 +81,7 @@ bool run(Op op, const std::string& dataPath) {
     case Op::Show: return ShowScores(dataPath, 1, buffers).size() == 10;
     case Op::ReadConfig: return readConfigFile(dataPath + "Config.Dat", config);
     case Op::WriteConfig: {
-        makeConfig(dataPath, "1", -1).encode(config.data());
+        makeConfig(dataPath, "1", Lang::English).encode(config.data());
         return writeConfigFile(dataPath + "Config.Dat", config);
     }
     }

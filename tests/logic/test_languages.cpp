@@ -48,8 +48,8 @@ const Expected kExpected[kSwitchedItems] = {
     {"MnuAboutItem", "&About", "&About", "&A propos"},
 };
 
-constexpr int16_t kEnglish = -1;
-constexpr int16_t kFrench = 0;
+constexpr Lang kEnglish = Lang::English;
+constexpr Lang kFrench = Lang::French;
 
 } // namespace
 
@@ -83,7 +83,7 @@ TEST(CaptionTable, MenusThatKeepTheirCaptionAreNotSwitched) {
 
 TEST(LanguageTexts, EachLanguageHasItsOwn) {
     const struct {
-        int16_t lang;
+        Lang lang;
         const char* prompt;
         const char* save;
         const char* exit;
@@ -92,7 +92,7 @@ TEST(LanguageTexts, EachLanguageHasItsOwn) {
         {kFrench, "Vous devez compléter la grille avant d' enregistrer !", "&Sauver", "&Quitter"},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.lang);
+        SCOPED_TRACE(c.prompt);
         EXPECT_EQ(savePrompt(c.lang), c.prompt);
         EXPECT_EQ(windowText(WindowText::OptionsSave, c.lang), c.save);
         EXPECT_EQ(windowText(WindowText::OptionsExit, c.lang), c.exit);
@@ -100,7 +100,7 @@ TEST(LanguageTexts, EachLanguageHasItsOwn) {
 }
 
 TEST(LanguageTexts, PathFaultsAreToldApartInBothLanguages) {
-    for (const int16_t lang : {kEnglish, kFrench})
+    for (const Lang lang : {kEnglish, kFrench})
         EXPECT_NE(pathFaultText(PathFault::TooLong, lang), pathFaultText(PathFault::NotStorable, lang));
     for (const PathFault f : {PathFault::TooLong, PathFault::NotStorable})
         EXPECT_NE(pathFaultText(f, kEnglish), pathFaultText(f, kFrench));
@@ -168,28 +168,28 @@ TEST(WindowTextTable, EveryTextInBothLanguagesInItsRow) {
 TEST(MessageTable, EveryMessageInBothLanguages) {
     const struct {
         const char* what;
-        std::string_view (*text)(int16_t);
+        std::string_view (*text)(Lang);
         const char* english;
         const char* french;
     } rows[] = {
-        {"a level that cannot be loaded", [](int16_t l) { return messageText(Message::LoadFailed, l); },
+        {"a level that cannot be loaded", [](Lang l) { return messageText(Message::LoadFailed, l); },
          "Program unable to find the data file.", "Le programme ne peut trouver le fichier de données."},
-        {"a reveal without a grid", [](int16_t l) { return messageText(Message::NoGridLoaded, l); },
+        {"a reveal without a grid", [](Lang l) { return messageText(Message::NoGridLoaded, l); },
          "No Grid Loaded !!", "No Grid Loaded !!"},
-        {"a grid the editor cannot save", [](int16_t l) { return messageText(Message::GridNotSaved, l); },
+        {"a grid the editor cannot save", [](Lang l) { return messageText(Message::GridNotSaved, l); },
          "The grid could not be saved: the data file cannot be written.",
          "La grille n'a pu être enregistrée : le fichier de données ne peut être écrit."},
-        {"a score not stored", [](int16_t l) { return messageText(Message::ScoreNotStored, l); },
+        {"a score not stored", [](Lang l) { return messageText(Message::ScoreNotStored, l); },
          "Your score could not be stored.", "Votre score n'a pas pu être enregistré."},
-        {"a data path too long", [](int16_t l) { return pathFaultText(PathFault::TooLong, l); },
+        {"a data path too long", [](Lang l) { return pathFaultText(PathFault::TooLong, l); },
          "The configuration cannot be saved: the name of this data directory is too long.",
          "La configuration ne peut être enregistrée : le nom de ce répertoire de données est trop long."},
-        {"a data path outside the code page", [](int16_t l) { return pathFaultText(PathFault::NotStorable, l); },
+        {"a data path outside the code page", [](Lang l) { return pathFaultText(PathFault::NotStorable, l); },
          "The configuration cannot be saved: the name of this data directory holds characters that cannot be "
          "stored.",
          "La configuration ne peut être enregistrée : le nom de ce répertoire de données contient des caractères "
          "qui ne peuvent être stockés."},
-        {"the editor's incomplete grid", [](int16_t l) { return savePrompt(l); },
+        {"the editor's incomplete grid", [](Lang l) { return savePrompt(l); },
          "You must complete the grid in order to save it !",
          "Vous devez compléter la grille avant d' enregistrer !"},
     };
@@ -197,7 +197,6 @@ TEST(MessageTable, EveryMessageInBothLanguages) {
         SCOPED_TRACE(r.what);
         EXPECT_EQ(r.text(kEnglish), r.english);
         EXPECT_EQ(r.text(kFrench), r.french);
-        EXPECT_EQ(r.text(1), r.french) << "any flag but -1 is French";
     }
 }
 

@@ -262,7 +262,7 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
     // Start-up says nothing and takes the defaults.
     QVERIFY(h.messages.texts.isEmpty());
     QCOMPARE(h.shared.dataPath(), QDir::currentPath().toStdString() + "/");
-    QCOMPARE(h.shared.language(), kTrue);
+    QCOMPARE(h.shared.language(), Lang::English);
     QCOMPARE(h.shared.board().usePatTag, std::string("1"));
     Snapshot afterStart = snapshot(h.dir.path());
     if (how == QLatin1String("full")) {

@@ -70,7 +70,7 @@ void GameTest::missingTableShowsTheFailureAndStartsNothing() {
 void GameTest::failureMessageFollowsTheLanguage() {
     Harness h;
     h.start();
-    h.shared.setLanguage(kFalse);
+    h.shared.setLanguage(Lang::French);
     h.main->LoadLevel(4);
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Le programme ne peut trouver le fichier de données.")});
 }
@@ -199,7 +199,7 @@ void GameTest::scoreSheetRowLabelsInFrench() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
     m.MnuLevelItem[0]->trigger();
-    h.shared.setLanguage(kFalse);
+    h.shared.setLanguage(Lang::French);
     m.Solution_Click();
     FormResultat* s = sheet(h);
     QCOMPARE(s->Label1->text(), QStringLiteral("Indices"));

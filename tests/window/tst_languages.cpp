@@ -84,7 +84,7 @@ private slots:
         if (record) h.writeConfig({signature.toStdString(), 1, "/data//", static_cast<int16_t>(language)});
         h.start();
         QCOMPARE(menus(*h.main), expectedMenus(french ? &CaptionRow::french : &CaptionRow::creation));
-        QCOMPARE(h.shared.language(), french ? int16_t(0) : int16_t(-1));
+        QCOMPARE(h.shared.language(), french ? Lang::French : Lang::English);
         QCOMPARE(h.shared.savePrompt(), std::string(french ? kPromptFrench : kPromptEnglish));
         QCOMPARE(h.main->windowTitle(), QStringLiteral("Vornix"));
     }
@@ -94,11 +94,11 @@ private slots:
         h.start();
         QTest::mouseClick(h.main->French, Qt::LeftButton);
         const QStringList once = menus(*h.main, true);
-        QCOMPARE(h.shared.language(), int16_t(0));
+        QCOMPARE(h.shared.language(), Lang::French);
         QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
         QTest::mouseClick(h.main->French, Qt::LeftButton);
         QCOMPARE(menus(*h.main, true), once);
-        QCOMPARE(h.shared.language(), int16_t(0));
+        QCOMPARE(h.shared.language(), Lang::French);
         QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
     }
@@ -116,7 +116,7 @@ private slots:
                                                      after[i].section(QStringLiteral(" | "), 0, 0);
         QCOMPARE(changed, (QStringList{QStringLiteral("Level 2  -> Level 2"), QStringLiteral("&Vornix -> &Pattern"),
                                        QStringLiteral("How &To Play ? -> &How &To Play?")}));
-        QCOMPARE(h.shared.language(), int16_t(-1));
+        QCOMPARE(h.shared.language(), Lang::English);
     }
 
     void switchingBackAndForthChangesOnlyTheCaptions() {

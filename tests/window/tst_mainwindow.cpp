@@ -128,7 +128,7 @@ void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
     }
     QCOMPARE(h.shared.dataPath(), h.shared.startPath());
     QVERIFY(h.shared.startPath().ends_with('/'));
-    QCOMPARE(h.shared.language(), kTrue);
+    QCOMPARE(h.shared.language(), Lang::English);
     QVERIFY(h.messages.texts.isEmpty());
 }
 

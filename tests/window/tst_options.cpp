@@ -228,7 +228,7 @@ private slots:
         QCOMPARE(trim(saved.dataPath), cwd() + "//");
 
         NextStart next(h);
-        QCOMPARE(next.shared.language(), int16_t(0));
+        QCOMPARE(next.shared.language(), Lang::French);
         QCOMPARE(next.shared.board().usePatTag, std::string("3"));
         QCOMPARE(next.main.Cell[7]->content().picture, Art::get().tilePicture(3));
     }

@@ -116,7 +116,7 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
 
 void TopTenTest::frenchTextsOfTheNameWindow() {
     TopTen h;
-    h.shared.setLanguage(kFalse);
+    h.shared.setLanguage(Lang::French);
     FormWin* win = h.finishGame(50);
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
@@ -278,7 +278,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     QFETCH(QString, message);
 
     TopTen h(1);
-    h.shared.setLanguage(english ? kTrue : kFalse);
+    h.shared.setLanguage(english ? Lang::English : Lang::French);
     const QString table = QStringLiteral("Pts1.Dat");
     h.writeFile(table, threeEntriesTable());
     PlayAccess::scoreRank(h.shared) = 2; // left by an earlier game: a failed check must not write there
