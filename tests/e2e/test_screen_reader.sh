@@ -47,14 +47,20 @@ press() {
 }
 times_said() { spoken | grep -cF -- "$1" || true; }
 
+# F1, then Return on its level message once Orca has read it ($1: the pattern it names).
+start_level1() {
+  mark
+  key_to "$MAIN" F1
+  expect_said " playing Pattern $1 of 2"
+  local box
+  box=$(other_window "$GAME_PID" Vornix "$MAIN") || fail "F1 opened no level message"
+  key_to "$box" Return
+  wait_for 5 not_shown "$box" || fail "the level message did not close"
+}
+
 # ---- English
 press 1 "No game under way: F1 to F4 start one"
-mark
-key_to "$MAIN" F1
-expect_said " playing Pattern 1 of 2"
-box=$(other_window "$GAME_PID" Vornix "$MAIN") || fail "F1 opened no level message"
-key_to "$box" Return
-wait_for 5 not_shown "$box" || fail "the level message did not close"
+start_level1 1
 
 description="Six rows of six cells."
 before=$(times_said "$description")
@@ -124,12 +130,7 @@ expect_said "Vornix frame"
 click_at $((WX + 40 + 10)) $((WY + MB + 48 + 8))
 xdotool mousemove 0 0
 press 1 "Pas de partie en cours : F1 à F4 en lancent une"
-mark
-key_to "$MAIN" F1
-expect_said " playing Pattern 2 of 2"
-box=$(other_window "$GAME_PID" Vornix "$MAIN") || fail "F1 opened no level message"
-key_to "$box" Return
-wait_for 5 not_shown "$box" || fail "the level message did not close"
+start_level1 2
 press Right "Ligne 1, colonne 2 : vide" "Six lignes de six cases."
 press 1 "Ligne 1, colonne 2 : crâne"
 press Down "Ligne 2, colonne 2 : vide"
