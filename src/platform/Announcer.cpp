@@ -68,6 +68,10 @@ void Announcer::say(const QString& line) {
     show();
 }
 
+bool Announcer::focusedNameChangeSpoken() {
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+}
+
 void spokenAsIs(QWidget* w) {
     installAccessibleFactories();
     w->setProperty(kSpokenAsIs, true);

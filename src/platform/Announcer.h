@@ -19,6 +19,11 @@ public:
     void say(const QString& line);
     const QString& line() const { return line_; }
 
+    // True where the screen reader speaks the focused control's new name by itself (Qt 6.8 sends
+    // the name change as text, and Orca 48 reads it): a line that only repeats the focused
+    // cell's new name is not said a second time there.
+    static bool focusedNameChangeSpoken();
+
 private:
     QString line_;
 };
