@@ -29,6 +29,7 @@ void Board::paintMotifPicture(int k, int m) {
 int16_t Board::hidden(int k) const { return cint16(val(Tag[k])); }
 
 void Board::reset() {
+    scored = false;
     for (int k = 0; k < kCells; ++k) {
         PlayerGrid[k] = kEmpty;
         // Assigning one character, not a literal: GCC 12 at -O2 and above inlines

@@ -33,6 +33,9 @@ struct Board {
     // UsePat: the current tile's picture (kNoTile when a bad index left it without one) and Tag.
     int usePatPicture = kNoTile;
     std::string usePatTag;
+    // The bulb scored the board on show: each motif left on it is a right one, until the board
+    // is revealed or cleared.
+    bool scored = false;
 
     Board();
 

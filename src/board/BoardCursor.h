@@ -52,11 +52,15 @@ struct BoardCursor {
 
     int cell = 0;       // 0 ... 35
     bool shown = false; // drawn from the first board key until the game ends
+    // The screen reader's focus is on the cursor's cell: an arrow moved it there since the main
+    // window was last activated. The board's description comes with that first cell.
+    bool focused = false;
 
     // A new board (a level start, the editor opening): cell 0, not drawn.
     void reset() {
         cell = 0;
         shown = false;
+        focused = false;
     }
     int row() const { return cell / kSide; }
     int column() const { return cell % kSide; }

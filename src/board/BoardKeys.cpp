@@ -2,6 +2,7 @@
 #include "board/BoardKeys.h"
 
 #include "board/FormStart.h"
+#include "board/Speech.h"
 #include "platform/Utf8.h"
 #include "texts/AccessTexts.h"
 #include "platform/Announcer.h"
@@ -87,9 +88,10 @@ BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &m_ && event->type() == QEvent::WindowActivate) {
-        // Back from another window: the next cursor move enters the board again, and a line
-        // kept for this moment is said once the reader has heard the window's focus.
-        entered_ = false;
+        // Back from another window: the reader's focus left the board, so the next cursor move
+        // enters it again; a line kept for this moment is said once the reader has heard the
+        // window's focus.
+        cursor_.focused = false;
         if (!pending_.isEmpty()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
         return false;
     }
@@ -100,7 +102,7 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     if (!w || w->window() != &m_ || qobject_cast<QMenuBar*>(w)) return false;
     const auto& e = static_cast<const QKeyEvent&>(*event);
     if (e.key() == Qt::Key_P && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        sayCounters();
+        say(countersLine(m_.play()));
         return true;
     }
     const int code = keyCodeOf(e);
@@ -112,70 +114,56 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
 bool BoardKeys::keyDown(int keyCode, int shift) {
     const BoardAction action = boardActionOf(keyCode, shift);
     if (action == BoardAction::None) return false;
-    // The game's enabled states say what may act, as they say what the mouse may reach.
-    const Play& play = m_.play();
-    const Controls can = play.controls();
-    if (!play.mainUsable()) return true;
-    switch (action) {
-    case BoardAction::Left:
-    case BoardAction::Right:
-    case BoardAction::Up:
-    case BoardAction::Down: {
-        const bool wasShown = cursor_.shown;
-        const bool moved = cursor_.move(action);
-        showCursor();
-        if (moved || !wasShown) focusCell();
-        break;
-    }
-    case BoardAction::Empty: {
-        showCursor();
-        const QString before = texts_[static_cast<size_t>(cursor_.cell)];
-        m_.Cell_Click(cursor_.cell);
-        sayCell(before, action);
-        break;
-    }
-    case BoardAction::Bulb:
-        // The bulb answers only while it can be clicked: during a game.
-        if (can.frame1 && can.hintAndBulb) m_.Solution_Click();
-        break;
-    default: {
-        // A motif or the hint: only while its button could be dragged.
-        const int button = droppedButton(action);
-        if (!can.frame1 || (button == kHintPicture && !can.hintAndBulb)) {
-            say(spokenText(Spoken::NoGame, m_.play().language()));
+    // The game says whether the key acts, as its enabled states say what the mouse may reach.
+    const KeyOutcome outcome{action, cursor_.cell, answerTo(m_.play(), action, cursor_.cell),
+                             cellName(m_.play(), cursor_.cell)};
+    const Reader reader{Announcer::focusedNameChangeSpoken(), cursor_.shown && cursor_.focused};
+    switch (outcome.answer) {
+    case KeyAnswer::Ignored: return true;
+    case KeyAnswer::NoGame:
+    case KeyAnswer::NotInEditor: break;
+    case KeyAnswer::Acts:
+    case KeyAnswer::HintKeeps:
+        switch (action) {
+        case BoardAction::Left:
+        case BoardAction::Right:
+        case BoardAction::Up:
+        case BoardAction::Down: {
+            const bool wasShown = cursor_.shown;
+            const bool moved = cursor_.move(action);
+            showCursor();
+            if (moved || !wasShown) focusCell();
             break;
         }
-        showCursor();
-        const QString before = texts_[static_cast<size_t>(cursor_.cell)];
-        m_.Cell_DragDrop(cursor_.cell, button);
-        sayCell(before, action);
+        case BoardAction::Empty:
+            showCursor();
+            m_.Cell_Click(cursor_.cell);
+            break;
+        case BoardAction::Bulb: m_.Solution_Click(); break;
+        default:
+            showCursor();
+            m_.Cell_DragDrop(cursor_.cell, droppedButton(action));
+            break;
+        }
         break;
     }
-    }
+    say(lineAfterKey(m_.play(), outcome, reader));
     return true;
 }
 
 void BoardKeys::newBoard() {
     cursor_.reset();
-    entered_ = false;
-    if (scored_) {
-        scored_ = false;
-        nameCells();
-    }
     drawFrame();
 }
 
 void BoardKeys::phaseShown() {
     const Phase phase = m_.play().phase();
-    // From the bulb on, a motif that stays on the board is a right one.
-    if (phase == Phase::Scored && !scored_) {
-        scored_ = true;
-        nameCells();
-    }
     if (phase != Phase::Playing && phase != Phase::Editing) {
         cursor_.shown = false;
+        cursor_.focused = false;
         drawFrame();
     }
+    nameCells();
     countersChanged();
 }
 
@@ -193,25 +181,20 @@ void BoardKeys::focusCell() {
     const QString description = fromUtf8(controlText(Control::Board, m_.play().language()).description);
     for (int k = 0; k < 36; ++k) {
         QWidget* cell = m_.Cell[static_cast<size_t>(k)];
-        const QString wanted = !entered_ && k == cursor_.cell ? description : QString();
+        const QString wanted = !cursor_.focused && k == cursor_.cell ? description : QString();
         if (cell->accessibleDescription() != wanted) cell->setAccessibleDescription(wanted);
     }
-    entered_ = true;
+    cursor_.focused = true;
     QAccessibleEvent focus(m_.Cell[static_cast<size_t>(cursor_.cell)], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
 void BoardKeys::nameCells() {
-    const Play& s = m_.play();
+    // A name is set only when it changes, so that a reader hears of real changes alone.
     for (int k = 0; k < 36; ++k) {
-        const QString text =
-            fromUtf8(cellText(k, s.board().PlayerGrid[static_cast<size_t>(k)], s.board().hidden(k), s.language(), scored_));
-        QString& old = texts_[static_cast<size_t>(k)];
-        if (text == old) continue;
-        old = text;
         QWidget* cell = m_.Cell[static_cast<size_t>(k)];
-        cell->setAccessibleName(text);
-
+        const QString name = fromUtf8(cellName(m_.play(), k));
+        if (cell->accessibleName() != name) cell->setAccessibleName(name);
     }
 }
 
@@ -233,22 +216,8 @@ void BoardKeys::languageChanged() {
     nameCells();
 }
 
-void BoardKeys::say(const std::string_view line) { announcer_->say(fromUtf8(line)); }
-
-void BoardKeys::sayCell(const QString& before, BoardAction action) {
-    const Play& s = m_.play();
-    const size_t k = static_cast<size_t>(cursor_.cell);
-    QString line = texts_[k];
-    if (action == BoardAction::Hint && line != before) {
-        line += QStringLiteral(". ") + fromUtf8(counterText(Control::Points, m_.PointS->text().toStdString(), s.language()));
-    } else if (line == before && s.board().PlayerGrid[k] == 4 && action != BoardAction::Hint) {
-        line += (s.language() == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ")) + fromUtf8(spokenText(Spoken::HintKeeps, s.language()));
-    }
-    announcer_->say(line);
-}
-
-void BoardKeys::sayCounters() {
-    announcer_->say(fromUtf8(countersText(m_.PointS->text().toStdString(), m_.Temps->text().toStdString(), m_.play().language())));
+void BoardKeys::say(const std::string& line) {
+    if (!line.empty()) announcer_->say(fromUtf8(line));
 }
 
 void BoardKeys::sayWhenActive(const QString& line) {
@@ -263,14 +232,12 @@ void BoardKeys::sayPending() {
 }
 
 void BoardKeys::countersChanged() {
-    const Lang lang = m_.play().language();
-    // A name is set only when it changes, so that a reader hears of real changes alone.
-    auto tell = [lang](QLabel* label, Control counter) {
-        const QString text = fromUtf8(counterText(counter, label->text().toStdString(), lang));
+    const auto tell = [](QLabel* label, const std::string& name) {
+        const QString text = fromUtf8(name);
         if (label->accessibleName() != text) label->setAccessibleName(text);
     };
-    tell(m_.PointS, Control::Points);
-    tell(m_.Temps, Control::Time);
+    tell(m_.PointS, pointsName(m_.play()));
+    tell(m_.Temps, timeName(m_.play()));
 }
 
 } // namespace vx

@@ -1,6 +1,7 @@
 // Keyboard play and the screen reader's view of the main window: the key preview that turns
 // board keys into the same handlers a drop, a click on a cell or on the bulb runs, the cursor
-// frame over the board, and the accessible names, descriptions and events of the controls.
+// frame over the board, and the accessible names, descriptions and events of the controls. What
+// a name or a line says comes from the game (board/Speech.h); this only hands it on.
 #pragma once
 
 #include "board/BoardCursor.h"
@@ -8,8 +9,7 @@
 #include <QObject>
 #include <QString>
 
-#include <array>
-#include <string_view>
+#include <string>
 
 namespace vx {
 
@@ -30,7 +30,7 @@ public:
     // The main window shows the game's phase anew: once a game or the editor is over, the frame
     // goes; the points and the clock may show something new.
     void phaseShown();
-    // The cells were mirrored from the model: each changed cell tells its new text.
+    // The cells were mirrored from the model: each cell whose name changed tells its new one.
     void boardChanged();
     // The language switched: every name and description in the new language.
     void languageChanged();
@@ -52,19 +52,12 @@ private:
     void drawFrame();
     void focusCell();
     void nameCells();
-    void say(std::string_view line);
-    // What a board key did to the cursor's cell, from its text before: the cell as it is now,
-    // with the points after a hint, or why a hinted cell kept its motif.
-    void sayCell(const QString& before, BoardAction action);
-    void sayCounters();
+    void say(const std::string& line);
     void sayPending();
 
     FormStart& m_;
     BoardCursor cursor_;
-    std::array<QString, 36> texts_;
     Announcer* announcer_ = nullptr;
-    bool entered_ = false; // the board's description has been said since the cursor came in
-    bool scored_ = false;  // the bulb has scored the board on show
     QString pending_;
 };
 

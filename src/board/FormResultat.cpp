@@ -4,6 +4,7 @@
 #include "platform/Announcer.h"
 #include "platform/Art.h"
 #include "board/FormStart.h"
+#include "board/Speech.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
@@ -152,6 +153,8 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
 }
 
 void FormResultat::nameBoxes(Lang lang) {
+    // Read from the sheet the game computed, not from what the boxes show.
+    const ScoreSheet& sheet = start_.play().sheet();
     const struct {
         QLineEdit* box;
         SheetRow row;
@@ -161,20 +164,9 @@ void FormResultat::nameBoxes(Lang lang) {
                  {TextJuste, SheetRow::Right, false},  {TotJuste, SheetRow::Right, true},
                  {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
                  {FinalTotal, SheetRow::Total, false}};
-    for (const auto& b : boxes) {
-        b.box->setAccessibleName(QString::fromStdString(sheetBoxName(b.row, b.product, lang)) +
-                                 (lang == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ")) + b.box->text());
-    }
+    for (const auto& b : boxes) b.box->setAccessibleName(fromUtf8(sheetBoxLine(sheet, b.row, b.product, lang)));
     // The title takes the focus as the sheet opens and reads the whole sheet.
-    SheetNumbers n;
-    QLineEdit* const counts[] = {TextHint, TextErreur, TextJuste, TextPenality};
-    QLineEdit* const products[] = {TotHint, TotFaux, TotJuste, TotPenality};
-    for (size_t i = 0; i < 4; ++i) {
-        n.counts[i] = counts[i]->text().toStdString();
-        n.products[i] = products[i]->text().toStdString();
-    }
-    n.total = FinalTotal->text().toStdString();
-    Label10->setAccessibleName(Label10->text() + QStringLiteral(". ") + QString::fromStdString(sheetText(n, lang)));
+    Label10->setAccessibleName(fromUtf8(sheetTitleLine(sheet, lang)));
 }
 
 void FormResultat::setFrenchRowLabels() {

@@ -40,6 +40,7 @@ void dropOnCell(Board& b, Counters& c, int k, int button) {
 }
 
 void loadHidden(Board& b, const GridRecord& grid) {
+    b.scored = false;
     for (int i = 0; i < kCells; ++i) {
         b.Tag[i] = std::to_string(grid.cells[i]);
         b.PlayerGrid[i] = kEmpty;
@@ -47,6 +48,7 @@ void loadHidden(Board& b, const GridRecord& grid) {
 }
 
 void revealBoard(Board& b) {
+    b.scored = false; // the hidden grid shown is no verdict on what the player placed
     for (int k = 0; k < kCells; ++k) {
         const int16_t h = b.hidden(k);
         if (h < 0 || h > 3) {
@@ -75,6 +77,7 @@ void scoreBoard(Board& b, Counters& c) {
             c.RightCount = addSat(c.RightCount, 1);
         }
     }
+    b.scored = true;
 }
 
 ScoreSheet makeSheet(const Counters& c) {

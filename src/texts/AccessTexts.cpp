@@ -100,6 +100,9 @@ std::string_view spokenText(Spoken what, Lang lang) {
     switch (what) {
     case Spoken::HintKeeps: return en ? "a hinted cell keeps its motif" : "une case d'indice garde son motif";
     case Spoken::NoGame: return en ? "No game under way: F1 to F4 start one" : "Pas de partie en cours : F1 à F4 en lancent une";
+    case Spoken::NotInEditor:
+        return en ? "No hint or bulb in the editor: Ctrl+F1 to F4 save the grid, Ctrl+A leaves it"
+                  : "Pas d'indice ni d'ampoule dans l'éditeur : Ctrl+F1 à F4 enregistrent la grille, Ctrl+A en sort";
     case Spoken::Saved: return en ? "Your score is saved" : "Votre score est enregistré";
     }
     return {};

@@ -31,9 +31,10 @@ std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool score
 
 // What the game says on its own after a key, or when a window opens or closes.
 enum class Spoken {
-    HintKeeps, // a motif or Delete on a cell a hint revealed
-    NoGame,    // a motif or the hint outside a game
-    Saved,     // the name window's Save stored the score
+    HintKeeps,   // a motif or Delete on a cell a hint revealed
+    NoGame,      // a motif, the hint or the bulb outside a game
+    NotInEditor, // the hint or the bulb while a grid is drawn
+    Saved,       // the name window's Save stored the score
 };
 std::string_view spokenText(Spoken what, Lang lang);
 

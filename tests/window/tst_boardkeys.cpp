@@ -243,7 +243,9 @@ void BoardKeysTest::keysInTheEditor() {
     press(m, Qt::Key_3);
     QCOMPARE(state(h, 0), 2);
     press(m, Qt::Key_Right);
-    press(m, Qt::Key_H); // the hint is out of use in the editor
+    press(m, Qt::Key_H); // the hint is out of use in the editor, and says so
+    QCOMPARE(m.findChild<Announcer*>()->line(),
+             QStringLiteral("No hint or bulb in the editor: Ctrl+F1 to F4 save the grid, Ctrl+A leaves it"));
     press(m, Qt::Key_Return); // and so is the bulb
     QCOMPARE(state(h, 1), kEmpty);
     QCOMPARE(m.PointS->text(), QStringLiteral("000"));

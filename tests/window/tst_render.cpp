@@ -2,13 +2,17 @@
 // every menu and item as a player sees it, the motif frame, the hint button and the bulb, the
 // clock's timer and the counters are what the game says, whatever side window opened and closed
 // before; and a seeded walk through what a player can do, from a start with its intro, keeps
-// them so, with no entry reported stored missing from its table and no grid table cut short.
+// them so, with no entry reported stored missing from its table and no grid table cut short, and
+// with what a screen reader is told (each cell's name, the counters', the line said) the game.
 #include "WindowTestSupport.h"
 
+#include "board/BoardKeys.h"
 #include "board/FormResultat.h"
 #include "files/FormOption.h"
 #include "files/FormScore.h"
 #include "files/FormWin.h"
+#include "platform/Announcer.h"
+#include "texts/AccessTexts.h"
 #include "texts/FormAbout.h"
 #include "texts/FormHelp.h"
 
@@ -267,17 +271,37 @@ void RenderTest::eachEntryKeepsItsNameWindow() {
 
 namespace {
 
+// Counts the lines the announcer says: each shows it anew.
+class LineCounter : public QObject {
+public:
+    explicit LineCounter(QObject* announcer) { announcer->installEventFilter(this); }
+    int lines = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show) ++lines;
+        return false;
+    }
+};
+
 // One seeded walk through what a player can do.
 class Walk {
 public:
-    Walk(Harness& h, unsigned seed) : h_(h), m_(*h.main), rng_(seed) {}
+    Walk(Harness& h, unsigned seed)
+        : h_(h), m_(*h.main), rng_(seed), announcer_(m_.findChild<Announcer*>()), said_(announcer_) {}
 
     // Runs `steps` steps; the first fault found, or nothing.
     QString run(int steps) {
         for (int i = 0; i < steps; ++i) {
+            const int lines = said_.lines;
+            const int hints = h_.shared.counters().HintCount;
+            const int16_t loaded = h_.shared.gridLoaded();
+            key_ = Qt::Key_unknown;
             step();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            followVerdicts(loaded);
             QString d = differences(h_);
+            if (d.isEmpty()) d = heard(said_.lines > lines, h_.shared.counters().HintCount > hints);
             if (d.isEmpty()) d = tablesHold();
             if (!d.isEmpty()) return QStringLiteral("step %1 (%2): %3").arg(i).arg(log_.join(QStringLiteral(", ")), d);
             if (log_.size() > 12) log_.removeFirst();
@@ -331,10 +355,16 @@ private:
         case BoardKey: {
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_1,
                                            Qt::Key_2,    Qt::Key_3,     Qt::Key_4,    Qt::Key_H,    Qt::Key_Delete,
-                                           Qt::Key_Escape};
+                                           Qt::Key_Escape, Qt::Key_H,   Qt::Key_P,     Qt::Key_Return};
             const Qt::Key k = keys[below(static_cast<int>(std::size(keys)))];
             note(QStringLiteral("key %1").arg(k));
+            key_ = k;
             QTest::keyClick(&m_, k);
+            // A player presses H again to hear the cell, and pays again.
+            if (k == Qt::Key_H && chance(30)) {
+                note(QStringLiteral("H again"));
+                QTest::keyClick(&m_, k);
+            }
             break;
         }
         case Bulb:
@@ -387,6 +417,7 @@ private:
             for (int i = below(40); i > 0; --i)
                 if (m_.Motif[0]->isEnabled()) m_.Cell_DragDrop(below(kCells), below(5));
             QTest::mouseClick(m_.Solution, Qt::LeftButton);
+            followVerdicts(kFalse); // the bulb scored the board, if it could
             if (m_.formResultat.get()) sheetCloses();
             break;
         }
@@ -445,6 +476,55 @@ private:
         }
     }
 
+    // Whether the board on show is one the bulb scored, as a player follows it: from the bulb
+    // until a game starts, the editor opens or the reveal shows the hidden grid (the grid is no
+    // longer loaded after it).
+    void followVerdicts(int16_t loadedBefore) {
+        const Phase phase = h_.shared.phase();
+        if (phase == Phase::Scored)
+            verdicts_ = true;
+        else if (phase != Phase::NoGame || (loadedBefore == kTrue && h_.shared.gridLoaded() != kTrue))
+            verdicts_ = false;
+    }
+
+    // What a screen reader was told against the game: every cell's name (its verdict only while
+    // the scored board is shown), the counters' names, and the line the step said, if any.
+    QString heard(bool lineSaid, bool hinted) {
+        const Play& s = h_.shared;
+        const Lang lang = s.language();
+        for (int k = 0; k < kCells; ++k) {
+            const QString expected = q(cellText(k, s.board().PlayerGrid[static_cast<size_t>(k)], s.board().hidden(k),
+                                                lang, verdicts_));
+            const QString name = m_.Cell[static_cast<size_t>(k)]->accessibleName();
+            if (name != expected) return QStringLiteral("cell %1 is called \"%2\", not \"%3\"").arg(k).arg(name, expected);
+        }
+        const QString points = q(counterText(Control::Points, m_.PointS->text().toStdString(), lang));
+        const QString time = q(counterText(Control::Time, m_.Temps->text().toStdString(), lang));
+        if (m_.PointS->accessibleName() != points) return QStringLiteral("points called ") + m_.PointS->accessibleName();
+        if (m_.Temps->accessibleName() != time) return QStringLiteral("time called ") + m_.Temps->accessibleName();
+        // A hint by its key says the points it leaves, as the counter shows them.
+        if (key_ == Qt::Key_H && hinted && (!lineSaid || !announcer_->line().endsWith(points)))
+            return QStringLiteral("a hint left %1 and said \"%2\"").arg(points, lineSaid ? announcer_->line() : QString());
+        if (!lineSaid) return {};
+        const QString line = announcer_->line();
+        const QString why = QStringLiteral("said \"%1\" ").arg(line);
+        const auto spoken = [lang](Spoken what) { return q(spokenText(what, lang)); };
+        if (line == spoken(Spoken::NoGame))
+            return s.phase() == Phase::NoGame ? QString() : why + QStringLiteral("in a game or the editor");
+        if (line == spoken(Spoken::NotInEditor))
+            return s.phase() == Phase::Editing ? QString() : why + QStringLiteral("outside the editor");
+        // The save is said once the main window is active again, maybe after a flag's click.
+        if (line == q(spokenText(Spoken::Saved, Lang::English)) || line == q(spokenText(Spoken::Saved, Lang::French)))
+            return {};
+        if (key_ == Qt::Key_P) return line == points + QStringLiteral(". ") + time ? QString() : why + QStringLiteral("for P");
+        // Else a board key said its cell as it is now, maybe with the points or why it stays.
+        const QString cell = m_.Cell[static_cast<size_t>(m_.boardKeys->cursor().cell)]->accessibleName();
+        const QString colon = lang == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ");
+        for (const QString& fits : {points, cell, cell + QStringLiteral(". ") + points, cell + colon + spoken(Spoken::HintKeeps)})
+            if (line == fits) return {};
+        return why + QStringLiteral("of \"%1\"").arg(cell);
+    }
+
     // The tables as the walk left them: every grid table at least as long as before.
     QString tablesHold() {
         if (!failure_.isEmpty()) return failure_;
@@ -467,6 +547,10 @@ private:
     Harness& h_;
     FormStart& m_;
     std::mt19937 rng_;
+    Announcer* announcer_;
+    LineCounter said_;
+    Qt::Key key_ = Qt::Key_unknown; // the board key of the step
+    bool verdicts_ = false;
     QStringList log_;
     std::deque<Entry> entries_;
     QString failure_;
