@@ -39,7 +39,7 @@ std::string press(Play& p, BoardAction a, int cell, Reader reader = kToldOnly) {
 struct Game : test::PlayOnTables {
     Game() : PlayOnTables(test::cycling()) {}
     void startGame() { ASSERT_TRUE(PlayOnTables::startGame(1)); }
-    // A game scored and its sheet closed: cell 0 right (skull), cell 1 wrong, cell 2 hinted.
+    // A game scored, its sheet open: cell 0 right (skull), cell 1 wrong, cell 2 hinted.
     void scoredGame() {
         startGame();
         play.drop(0, 0);
