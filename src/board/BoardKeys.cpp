@@ -118,37 +118,35 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
     const KeyOutcome outcome{action, cursor_.cell, answerTo(m_.play(), action, cursor_.cell),
                              cellName(m_.play(), cursor_.cell)};
     const Reader reader{Announcer::focusedNameChangeSpoken(), cursor_.shown && cursor_.focused};
-    switch (outcome.answer) {
-    case KeyAnswer::Ignored: return true;
-    case KeyAnswer::NoGame:
-    case KeyAnswer::NotInEditor: break;
-    case KeyAnswer::Acts:
-    case KeyAnswer::HintKeeps:
-        switch (action) {
-        case BoardAction::Left:
-        case BoardAction::Right:
-        case BoardAction::Up:
-        case BoardAction::Down: {
-            const bool wasShown = cursor_.shown;
-            const bool moved = cursor_.move(action);
-            showCursor();
-            if (moved || !wasShown) focusCell();
-            break;
-        }
-        case BoardAction::Empty:
-            showCursor();
-            m_.Cell_Click(cursor_.cell);
-            break;
-        case BoardAction::Bulb: m_.Solution_Click(); break;
-        default:
-            showCursor();
-            m_.Cell_DragDrop(cursor_.cell, droppedButton(action));
-            break;
-        }
-        break;
-    }
+    if (outcome.answer == KeyAnswer::Ignored) return true;
+    // A refusal of the phase leaves the board alone; a hinted cell takes the key and stays.
+    if (outcome.answer == KeyAnswer::Acts || outcome.answer == KeyAnswer::HintKeeps) act(action);
     say(lineAfterKey(m_.play(), outcome, reader));
     return true;
+}
+
+void BoardKeys::act(BoardAction action) {
+    switch (action) {
+    case BoardAction::Left:
+    case BoardAction::Right:
+    case BoardAction::Up:
+    case BoardAction::Down: {
+        const bool wasShown = cursor_.shown;
+        const bool moved = cursor_.move(action);
+        showCursor();
+        if (moved || !wasShown) focusCell();
+        break;
+    }
+    case BoardAction::Empty:
+        showCursor();
+        m_.Cell_Click(cursor_.cell);
+        break;
+    case BoardAction::Bulb: m_.Solution_Click(); break;
+    default:
+        showCursor();
+        m_.Cell_DragDrop(cursor_.cell, droppedButton(action));
+        break;
+    }
 }
 
 void BoardKeys::newBoard() {

@@ -48,6 +48,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // What the key does: the cursor moved, or the handler of the click, drop or bulb it stands for.
+    void act(BoardAction action);
     void showCursor();
     void drawFrame();
     void focusCell();
