@@ -284,6 +284,10 @@ Play::Outcome Play::saveGrid(int level) {
         // Keep the drawing so the player can mend the data directory and save again.
         out.message = std::string(messageText(Message::GridNotSaved, LangEnglish));
         return out;
+    case GridAppend::LevelFull:
+        // Keep the drawing so the player can save it to another level.
+        out.message = std::string(messageText(Message::LevelFull, LangEnglish));
+        return out;
     case GridAppend::Incomplete:
         out.message = SavePrompt;
         break;

@@ -170,8 +170,8 @@ public:
 
     // ---- the grid editor
     bool create();
-    // Save to level N: the incomplete-grid prompt, or why the table could not be written (the
-    // editor then goes on, the drawing kept).
+    // Save to level N: the incomplete-grid prompt, or why the table could not be written or the
+    // level takes no more grids (the editor then goes on, the drawing kept).
     Outcome saveGrid(int level);
     bool abort();
 

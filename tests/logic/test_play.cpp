@@ -272,17 +272,37 @@ TEST(NameWindows, ClosedWithoutSaveTheEntryGoes) {
     EXPECT_EQ(t.dir.read("Pts1.Dat"), before);
 }
 
-TEST_F(Game, TheEditorsSaveToAFullTableIsRefusedAndTheLevelStillPlays) {
+// The 32,768th grid of a level: the player is told the level is full and another can take the
+// grid, which stays drawn for it; the full table is left as it was, and another level takes it.
+TEST_F(Game, TheEditorsSaveToAFullLevelSaysSoAndTheLevelStillPlays) {
     const test::Bytes full = test::gridTable(std::vector<GridRecord>(32767, test::gridRecord(test::cycling())));
     dir.write("Level2.dat", full);
     ASSERT_TRUE(play.create());
     for (int k = 0; k < kCells; ++k) ASSERT_TRUE(play.drop(k, k % 4));
-    const Play::Outcome out = play.saveGrid(2);
-    EXPECT_TRUE(out.ran);
-    EXPECT_EQ(out.message, "The grid could not be saved: the data file cannot be written.");
-    EXPECT_EQ(play.phase(), Phase::Editing); // the drawing is kept
+    const struct {
+        Lang lang;
+        const char* message;
+    } languages[] = {
+        {Lang::English, "The grid could not be saved: this level holds no more grids. Another level can take it."},
+        {Lang::French, "La grille n'a pu être enregistrée : ce niveau ne peut plus recevoir de grille. Un autre "
+                       "niveau peut l'accueillir."},
+    };
+    for (const auto& l : languages) {
+        play.setLanguage(l.lang);
+        const Play::Outcome out = play.saveGrid(2);
+        EXPECT_TRUE(out.ran);
+        EXPECT_EQ(out.message, l.message);
+        EXPECT_EQ(play.phase(), Phase::Editing); // the drawing is kept
+        EXPECT_EQ(play.board().PlayerGrid[kCells - 1], (kCells - 1) % 4);
+        EXPECT_EQ(dir.read("Level2.dat"), full);
+    }
+    const test::Bytes level3 = dir.read("Level3.dat");
+    EXPECT_TRUE(play.saveGrid(3).message.empty());
+    EXPECT_EQ(play.phase(), Phase::NoGame);
+    const test::Bytes grown = dir.read("Level3.dat");
+    ASSERT_EQ(grown.size(), level3.size() + kGridRecordSize);
+    EXPECT_EQ(GridRecord::decode(grown.data() + level3.size()).cells, test::cycling());
     EXPECT_EQ(dir.read("Level2.dat"), full);
-    ASSERT_TRUE(play.abort());
     const Play::LevelStart start = play.startLevel(2);
     EXPECT_TRUE(start.loaded);
     EXPECT_EQ(start.message, " playing Pattern 1 of 32767");
