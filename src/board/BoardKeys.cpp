@@ -114,7 +114,7 @@ bool BoardKeys::keyDown(int keyCode, int shift) {
     if (action == BoardAction::None) return false;
     // The game's enabled states say what may act, as they say what the mouse may reach.
     const Play& play = m_.play();
-    const Controls can = play.controls();
+    const ControlStates can = play.controls();
     if (!play.mainUsable()) return true;
     switch (action) {
     case BoardAction::Left:

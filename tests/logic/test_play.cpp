@@ -18,20 +18,20 @@ struct Game : ::testing::Test, test::PlayOnTables {
 struct Expected {
     const char* moment;
     Phase phase;
-    Controls controls;
+    ControlStates controls;
 };
 
-constexpr std::pair<const char*, bool Controls::*> kControls[] = {
-    {"File", &Controls::fileMenu},       {"Vornix", &Controls::patternMenu}, {"Option", &Controls::optionMenu},
-    {"Create", &Controls::createItem},   {"Save", &Controls::saveMenu},      {"Abort", &Controls::abortItem},
-    {"Frame1", &Controls::frame1},       {"hint and bulb", &Controls::hintAndBulb},
-    {"main window", &Controls::mainWindow},
+constexpr std::pair<const char*, bool ControlStates::*> kControls[] = {
+    {"File", &ControlStates::fileMenu},       {"Vornix", &ControlStates::patternMenu}, {"Option", &ControlStates::optionMenu},
+    {"Create", &ControlStates::createItem},   {"Save", &ControlStates::saveMenu},      {"Abort", &ControlStates::abortItem},
+    {"Frame1", &ControlStates::frame1},       {"hint and bulb", &ControlStates::hintAndBulb},
+    {"main window", &ControlStates::mainWindow},
 };
 
 void expectControls(const Play& p, const Expected& e) {
     SCOPED_TRACE(e.moment);
     EXPECT_EQ(p.phase(), e.phase);
-    const Controls c = p.controls();
+    const ControlStates c = p.controls();
     for (const auto& [name, field] : kControls) EXPECT_EQ(c.*field, e.controls.*field) << name;
 }
 
@@ -39,7 +39,7 @@ void expectControls(const Play& p, const Expected& e) {
 
 TEST_F(Game, EachMomentHasTheStatesOfItsPhase) {
     // File, Vornix, Option, Create, Save, Abort, Frame1, hint and bulb, main window
-    const Controls noGame{true, true, true, true, false, false, false, true, true};
+    const ControlStates noGame{true, true, true, true, false, false, false, true, true};
     expectControls(play, {"start-up", Phase::NoGame, noGame});
     startGame();
     expectControls(play, {"a game", Phase::Playing, {true, false, false, true, false, false, true, true, true}});
@@ -173,7 +173,7 @@ TEST_F(Game, TheStartUpIntroHoldsTheMainWindowFromTheStart) {
     EXPECT_TRUE(play.mainUsable());
     // Without the intro the window takes input at once.
     Play quiet;
-    quiet.setIntroAtStartup(false);
+    test::PlayAccess::introAtStartup(quiet) = false;
     quiet.awaitIntro();
     EXPECT_TRUE(quiet.mainUsable());
 }
