@@ -137,7 +137,7 @@ TEST_F(Game, SideWindowsHoldTheMainWindowAndTheClockAsTheirRuleSays) {
     startGame();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.side));
-        EXPECT_EQ(play.openSide(c.side), !c.clock); // paused a running clock: its TimerWasOn
+        EXPECT_EQ(play.openSide(c.side), !c.clock); // it paused a running clock
         EXPECT_EQ(play.mainUsable(), c.usable);
         EXPECT_EQ(play.mayRun(Command::NewLevel), c.usable);
         EXPECT_EQ(play.mayDrop(0), c.usable);
