@@ -187,8 +187,6 @@ void FormResultat::paintEvent(QPaintEvent*) {
     art.woodRight.drawStretched(p, pxRect(2400, 0, 2400, 4680));
 }
 
-void FormResultat::CloseResults() { Unload(); }
-
 void FormResultat::closed() { start_.CloseResults(); }
 
 } // namespace vx

@@ -21,7 +21,6 @@ public:
     // the sheet closes.
     FormResultat(FormStart& main, const ScoreSheet& sheet);
     void setFrenchRowLabels();
-    void CloseResults();
 
     QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
     QLineEdit *TextHint, *TotHint, *TextErreur, *TotFaux, *TextJuste, *TotJuste, *TextPenality, *TotPenality,

@@ -4,6 +4,12 @@
 #include "platform/Art.h"
 #include "platform/Backdrop.h"
 #include "board/BoardKeys.h"
+#include "board/FormResultat.h"
+#include "files/FormOption.h"
+#include "files/FormScore.h"
+#include "files/FormWin.h"
+#include "texts/FormAbout.h"
+#include "texts/FormHelp.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
 #include "platform/Twips.h"
@@ -258,7 +264,7 @@ void FormStart::Form_Load() {
 // ---- shared helpers
 
 void FormStart::render() {
-    const Controls c = s_.controls();
+    const ControlStates c = s_.controls();
     setEnabled(s_.mainUsable());
     // A greyed menu is disabled itself, not only its entry in the bar above it: Qt gives that
     // entry back its menu's enabled state each time the window is disabled and enabled again.
@@ -290,11 +296,20 @@ void FormStart::render() {
     boardKeys->phaseShown();
 }
 
+std::optional<Side> FormStart::sideOf(const SideWindow& window) const {
+    if (formResultat.holds(&window)) return Side::Sheet;
+    if (formWin.holds(&window)) return Side::Name;
+    if (formScore.holds(&window)) return Side::TopTen;
+    if (formOption.holds(&window)) return Side::Options;
+    if (formHelp.holds(&window)) return Side::Help;
+    if (formAbout.holds(&window)) return Side::About;
+    return std::nullopt;
+}
+
 void FormStart::sideWindowClosed(SideWindow& window) {
-    const auto it = sides_.constFind(&window);
-    if (it == sides_.constEnd()) return;
-    const Side side = it.value();
-    sides_.erase(it);
+    const std::optional<Side> found = sideOf(window);
+    if (!found) return; // not opened through a slot: the game never counted it
+    const Side side = *found;
     s_.closeSide(side);
     render();
     // The next entry that waits for a name gets its window once the last one has closed.

@@ -12,9 +12,8 @@
 
 #include <QMainWindow>
 
-#include <QHash>
-
 #include <array>
+#include <optional>
 
 class QAction;
 class QFrame;
@@ -41,7 +40,8 @@ public:
     // Start-up: run once after construction.
     void Form_Load();
 
-    Play& play() { return s_; }
+    // The game, to read: the windows change it only through its operations, in their handlers.
+    const Play& play() const { return s_; }
 
     // ---- what the side windows use (see platform/SideWindow.h)
     QWidget& widget() override { return *this; }
@@ -82,8 +82,6 @@ public:
     void MnuLItem_Click(int level); // MnuL1Item_Click ... MnuL4Item_Click
     // Closing the score sheet: the marks, the top-ten check and the name window.
     void CloseResults();
-    // The top-ten check of a total at a level and, when it finds an entry, its name window.
-    void OfferTopTen(int level, int16_t total);
     void ShowNameWindow();
     // Grid editor (editor/)
     void MnuCreateItem_Click();
@@ -166,21 +164,19 @@ private:
     // Opens a side window through its slot (a fresh one unless it is loaded) and tells the game.
     template <class F, class Make>
     F& openSide(FormSlot<F>& slot, Side side, Make make);
+    // Which side window the game knows this one as: each kind has its own slot.
+    std::optional<Side> sideOf(const SideWindow& window) const;
 
     Play& s_;
     Services& services_;
     bool ending_ = false;
-    QHash<const SideWindow*, Side> sides_; // the side windows open, as the game knows them
 };
 
 template <class F, class Make>
 F& FormStart::openSide(FormSlot<F>& slot, Side side, Make make) {
     const bool fresh = !slot.loaded();
     F& window = slot.use(make);
-    if (fresh) {
-        sides_.insert(&window, side);
-        window.TimerWasOn = s_.openSide(side) ? -1 : 0;
-    }
+    if (fresh) s_.openSide(side);
     render();
     return window;
 }

@@ -45,8 +45,8 @@ void setCaption(FormStart& w, MenuItem item, const QString& text) {
     }
 }
 
+// The game has taken the language already.
 void switchTo(FormStart& w, Lang lang) {
-    w.play().setLanguage(lang);
     for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, fromUtf8(menuCaption(row.item, lang)));
     w.boardKeys->languageChanged();
     w.render();
@@ -54,8 +54,15 @@ void switchTo(FormStart& w, Lang lang) {
 
 } // namespace
 
-void FormStart::SetFrench() { switchTo(*this, Lang::French); }
-void FormStart::SetEnglish() { switchTo(*this, Lang::English); }
+void FormStart::SetFrench() {
+    s_.setLanguage(Lang::French);
+    switchTo(*this, Lang::French);
+}
+
+void FormStart::SetEnglish() {
+    s_.setLanguage(Lang::English);
+    switchTo(*this, Lang::English);
+}
 void FormStart::French_Click() { SetFrench(); }
 void FormStart::English_Click() { SetEnglish(); }
 

@@ -8,8 +8,7 @@ namespace vx {
 
 namespace {
 
-FormAbout* makeAbout(FormStart& main) {
-    Play& s = main.play();
+FormAbout* makeAbout(FormStart& main, Play& s) {
     FormAbout::Calls calls;
     calls.tick = [&s] { return s.introTick(); };
     calls.ticks = [&s] { return s.introTicks(); };
@@ -22,15 +21,16 @@ FormAbout* makeAbout(FormStart& main) {
 
 void FormStart::OpenIntroAtStartup() {
     if (!s_.introAtStartup()) return;
-    // The first use creates the window: its Form_Load disables this window and shows the intro.
-    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this); });
+    // The game holds this window from its first drawing; the render keeps it disabled until the
+    // intro closes by itself.
+    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, s_); });
     about.placeOverBoard();
     about.show();
     about.setEnabled(false); // it takes no input and closes by itself
 }
 
 void FormStart::MnuAboutItem_Click() {
-    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this); });
+    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, s_); });
     about.placeOverBoard();
     about.setEnabled(true); // closable with its close box
     about.open();           // and with the keyboard

@@ -15,11 +15,6 @@ void FormStart::MnuLItem_Click(int level) {
     for (const std::string& line : s_.showScores(level)) list.addLine(QString::fromStdString(line));
 }
 
-void FormStart::OfferTopTen(int level, int16_t total) {
-    s_.checkTopTen(level, total);
-    if (s_.nameDue()) ShowNameWindow();
-}
-
 // A name window for the next entry that waits; while one is open the others wait for it.
 void FormStart::ShowNameWindow() {
     if (!s_.nameDue()) return;

@@ -8,7 +8,7 @@
 
 namespace vx {
 
-Controls controlsFor(Phase phase) {
+ControlStates controlsFor(Phase phase) {
     //                    file   vornix option create save   abort  frame1 hint+bulb main
     switch (phase) {
     case Phase::NoGame: return {true, true, true, true, false, false, false, true, true};
@@ -20,7 +20,7 @@ Controls controlsFor(Phase phase) {
 }
 
 bool mayRun(Phase phase, Command command) {
-    const Controls c = controlsFor(phase);
+    const ControlStates c = controlsFor(phase);
     if (!c.mainWindow) return false;
     switch (command) {
     case Command::NewLevel:
@@ -117,14 +117,14 @@ void Play::chooseDataPath(const std::string& folder) {
 
 ConfigSave Play::saveOptions() {
     ConfigSave out;
-    const ConfigRecord record = makeConfig(DataPath, board_.usePatTag, LangEnglish);
+    const ConfigRecord record = makeConfig(DataPath, board_.usePatTag, language_);
     // Storing a cut or altered path would send the next start to another directory: say why instead.
     switch (fitDataPath(record.dataPath)) {
     case PathFit::TooLong:
-        out.message = std::string(pathFaultText(PathFault::TooLong, LangEnglish));
+        out.message = std::string(pathFaultText(PathFault::TooLong, language_));
         return out;
     case PathFit::NotInCodePage:
-        out.message = std::string(pathFaultText(PathFault::NotStorable, LangEnglish));
+        out.message = std::string(pathFaultText(PathFault::NotStorable, language_));
         return out;
     case PathFit::Fits:
         break;
@@ -140,7 +140,7 @@ void Play::introClosed() {
     IntroSound = 0;
 }
 
-std::string Play::failureText() const { return std::string(messageText(Message::LoadFailed, LangEnglish)); }
+std::string Play::failureText() const { return std::string(messageText(Message::LoadFailed, language_)); }
 
 Play::LevelStart Play::startLevel(int level) {
     LevelStart out;
@@ -188,7 +188,7 @@ bool Play::tick() {
 }
 
 bool Play::mayDrop(int button) const {
-    const Controls c = controls();
+    const ControlStates c = controls();
     if (!mainUsable() || !c.frame1 || button < 0 || button > kHintPicture) return false;
     return button < kHintPicture || c.hintAndBulb;
 }
@@ -210,7 +210,7 @@ Play::Outcome Play::reveal() {
     if (!mayRun(Command::Reveal)) return out;
     out.ran = true;
     if (GridLoaded != kTrue) {
-        out.message = std::string(messageText(Message::NoGridLoaded, LangEnglish));
+        out.message = std::string(messageText(Message::NoGridLoaded, language_));
         return out;
     }
     revealBoard(board_);
@@ -219,7 +219,7 @@ Play::Outcome Play::reveal() {
 }
 
 std::optional<ScoreSheet> Play::bulb() {
-    const Controls c = controls();
+    const ControlStates c = controls();
     if (phase_ != Phase::Playing || !mainUsable() || !c.frame1 || !c.hintAndBulb) return std::nullopt;
     clockStarted_ = false;
     levelMessageOpen_ = false;
@@ -258,7 +258,7 @@ Play::Outcome Play::saveName(const std::string& name) {
     const bool stored = named_ && WriteScore(named_->dataPath, named_->level, check, named_->total, name,
                                            scoreBuffer) == SaveOutcome::Stored;
     named_.reset();
-    if (!stored) out.message = std::string(messageText(Message::ScoreNotStored, LangEnglish));
+    if (!stored) out.message = std::string(messageText(Message::ScoreNotStored, language_));
     return out;
 }
 
@@ -282,7 +282,11 @@ Play::Outcome Play::saveGrid(int level) {
     switch (AppendGrid(board_.PlayerGrid, DataPath, level, buffer)) {
     case GridAppend::NotWritten:
         // Keep the drawing so the player can mend the data directory and save again.
-        out.message = std::string(messageText(Message::GridNotSaved, LangEnglish));
+        out.message = std::string(messageText(Message::GridNotSaved, language_));
+        return out;
+    case GridAppend::LevelFull:
+        // Keep the drawing so the player can save it to another level.
+        out.message = std::string(messageText(Message::LevelFull, language_));
         return out;
     case GridAppend::Incomplete:
         out.message = SavePrompt;
@@ -310,7 +314,7 @@ void Play::chooseTile(int i) {
 }
 
 void Play::setLanguage(Lang lang) {
-    LangEnglish = lang;
+    language_ = lang;
     SavePrompt = std::string(vx::savePrompt(lang));
 }
 

@@ -34,8 +34,8 @@ enum class Phase : uint8_t {
     Editing, // the grid editor runs
 };
 
-// What the main window's controls that carry a mode show, in one phase.
-struct Controls {
+// What the main window's controls that carry a mode show, in one phase: enabled or not.
+struct ControlStates {
     bool fileMenu;    // "&File": out of use while editing
     bool patternMenu; // "&Vornix": out of use from a game's start until its score sheet closes
     bool optionMenu;  // "&Option": likewise
@@ -48,7 +48,7 @@ struct Controls {
 };
 
 // The one table: every enabled state of the main window, by phase.
-Controls controlsFor(Phase phase);
+ControlStates controlsFor(Phase phase);
 
 // The commands whose menu items can be greyed out; a shortcut acts only when its command may run.
 enum class Command {
@@ -100,7 +100,7 @@ public:
     Play();
 
     Phase phase() const { return phase_; }
-    Controls controls() const { return controlsFor(phase_); }
+    ControlStates controls() const { return controlsFor(phase_); }
     // Whether the main window takes input: not while a side window that blocks it is open (the
     // score sheet among them), nor while the start-up intro is on its way.
     bool mainUsable() const;
@@ -111,7 +111,7 @@ public:
     bool clockOn() const;
 
     // ---- side windows
-    // A side window opened; true when it paused a running clock (its TimerWasOn).
+    // A side window opened; true when it paused a running clock.
     bool openSide(Side side);
     // A side window closed: the main window and the clock as its rule says. The name window
     // takes its entry with it, saved or not.
@@ -170,8 +170,8 @@ public:
 
     // ---- the grid editor
     bool create();
-    // Save to level N: the incomplete-grid prompt, or why the table could not be written (the
-    // editor then goes on, the drawing kept).
+    // Save to level N: the incomplete-grid prompt, or why the table could not be written or the
+    // level takes no more grids (the editor then goes on, the drawing kept).
     Outcome saveGrid(int level);
     bool abort();
 
@@ -205,7 +205,6 @@ public:
     // A side window closed over the board: its motifs painted again from the grid.
     void redrawBoard() { board_.RedrawBoard(); }
     void setLanguage(Lang lang);
-    std::string failureText() const; // a level that cannot be loaded
 
     // What the points and clock labels show.
     const std::string& pointsShown() const { return points_; }
@@ -217,17 +216,17 @@ public:
     int16_t gridLoaded() const { return GridLoaded; }
     int16_t introSound() const { return IntroSound; }
     int16_t introTicks() const { return IntroTicks; }
-    Lang language() const { return LangEnglish; }
+    Lang language() const { return language_; }
     int16_t scoreRank() const { return ScoreRank; }
     const std::string& savePrompt() const { return SavePrompt; }
     const std::string& startPath() const { return StartPath; } // ends in a separator
     const std::string& dataPath() const { return DataPath; }   // ends in a separator
     bool introAtStartup() const { return introAtStartup_; }
-    void setIntroAtStartup(bool on) { introAtStartup_ = on; } // tests turn the start-up intro off
 
 private:
     friend struct test::PlayAccess; // tests set up a board or counters the rules could not reach
     void endEditor();
+    std::string failureText() const; // a level that cannot be loaded
 
     // Module-level data of the game.
     Board board_;
@@ -235,7 +234,7 @@ private:
     int16_t GridLoaded = kFalse;
     int16_t IntroSound = kTrue;
     int16_t IntroTicks = 0;
-    Lang LangEnglish = Lang::English;
+    Lang language_ = Lang::English;
     int16_t ScoreRank = 0;
     std::string SavePrompt;
     std::string StartPath;
@@ -244,7 +243,7 @@ private:
     ScoreBuffers scoreBuffer{};              // one per level
     std::array<uint8_t, 265> configBuffer{}; // the configuration record read at start-up
     bool configValid = false;                // it carried the signature
-    bool introAtStartup_ = true;
+    bool introAtStartup_ = true; // every run opens the intro; window tests start without it
 
     Phase phase_ = Phase::NoGame;
     bool clockStarted_ = false; // the game's clock was started and not stopped since
@@ -258,7 +257,7 @@ private:
     std::string time_ = "00:00:00";
 };
 
-// Whether the language flag says English (-1) or French (anything else).
+// Whether the game speaks English (else French).
 inline bool english(const Play& s) { return s.language() == Lang::English; }
 
 } // namespace vx

@@ -8,8 +8,12 @@ GridAppend AppendGrid(const std::array<int16_t, kCells>& cells, const std::strin
     for (int16_t c : cells)
         if (c == kEmpty) return GridAppend::Incomplete;
     if (level < 1 || level > 4) return GridAppend::NotWritten;
-    return appendGridFile(dataPath + gridFileName(level), cells, buffer) ? GridAppend::Appended
-                                                                           : GridAppend::NotWritten;
+    switch (appendGridFile(dataPath + gridFileName(level), cells, buffer)) {
+    case TableAppend::Appended: return GridAppend::Appended;
+    case TableAppend::Full: return GridAppend::LevelFull;
+    case TableAppend::Failed: break;
+    }
+    return GridAppend::NotWritten;
 }
 
 } // namespace vx

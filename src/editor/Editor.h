@@ -12,6 +12,7 @@ namespace vx {
 enum class GridAppend {
     Incomplete, // a cell is empty: nothing was written
     Appended,   // the grid went to the end of the level's table as a new unplayed grid
+    LevelFull,  // the level's table holds all the grids it can count: nothing was written
     NotWritten, // the grid was whole but the table could not be written
 };
 

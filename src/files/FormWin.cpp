@@ -95,7 +95,7 @@ void FormWin::paintEvent(QPaintEvent*) {
     paintBackdrop(p, rect());
 }
 
-// Save stores the total and rank that the game's latest top-ten check found, at its level.
+// Save stores the entry bound to this window: the total, rank and level its own top-ten check found.
 void FormWin::Command1_Click() {
     const std::string message = save_(TextName->text().toStdString());
     if (!message.empty()) main_.showMessage(QString::fromStdString(message));

@@ -73,20 +73,20 @@ GridLoad loadGridFile(const std::string& path, GridRecord& buf) {
     return result;
 }
 
-bool appendGridFile(const std::string& path, const std::array<int16_t, kCells>& cells, GridRecord& buf) {
+TableAppend appendGridFile(const std::string& path, const std::array<int16_t, kCells>& cells, GridRecord& buf) {
     RecordFile table(path, kGridRecordSize);
-    if (!table.isOpen()) return false;
+    if (!table.isOpen()) return TableAppend::Failed;
     const int64_t length = table.length();
-    if (length < 0) return false;
+    if (length < 0) return TableAppend::Failed;
     const double position = std::nearbyint(static_cast<double>(length) / kGridRecordSize + 1.0);
     // The new record ends the file, so its number becomes the table's count: past what an int16
     // counts, every later load of the level would fail. The table stays as it was.
-    if (position > std::numeric_limits<int16_t>::max()) return false;
+    if (position > std::numeric_limits<int16_t>::max()) return TableAppend::Full;
     buf.cells = cells;
     buf.mark = 0;
     uint8_t bytes[kGridRecordSize];
     buf.encode(bytes);
-    return table.write(static_cast<int64_t>(position), bytes);
+    return table.write(static_cast<int64_t>(position), bytes) ? TableAppend::Appended : TableAppend::Failed;
 }
 
 } // namespace vx

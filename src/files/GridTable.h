@@ -42,7 +42,11 @@ struct GridLoad {
 GridLoad loadGridFile(const std::string& path, GridRecord& buf);
 
 // The file half of AppendGrid: the 36 cells go in as a new unplayed grid one past the end.
-// False, with the table untouched, when that record's number would not fit the count (32,767).
-bool appendGridFile(const std::string& path, const std::array<int16_t, kCells>& cells, GridRecord& buf);
+enum class TableAppend {
+    Appended,
+    Full,   // that record's number would not fit the count (32,767): the table stays as it was
+    Failed, // the table could not be opened or written
+};
+TableAppend appendGridFile(const std::string& path, const std::array<int16_t, kCells>& cells, GridRecord& buf);
 
 } // namespace vx

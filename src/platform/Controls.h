@@ -88,7 +88,6 @@ public:
     // Automatic drag mode: pressing and moving drags the button under its own picture,
     // carrying `index`; -1 turns it off.
     void setDragIndex(int index) { dragIndex_ = index; }
-    int dragIndex() const { return dragIndex_; }
 
     QSize sizeHint() const override;
 

@@ -52,6 +52,8 @@ public:
     }
     bool loaded() const { return form_ && !form_->isUnloading(); }
     F* get() const { return loaded() ? form_.data() : nullptr; }
+    // Whether `window` is this slot's window, loaded or on its way out.
+    bool holds(const QWidget* window) const { return form_ && form_.data() == window; }
 
 private:
     QPointer<F> form_;

@@ -7,8 +7,6 @@
 #include "platform/Form.h"
 #include "platform/Lang.h"
 
-#include <cstdint>
-
 class QString;
 
 namespace vx {
@@ -50,8 +48,6 @@ public:
 
     // Raised over the main window, shown and given the keyboard.
     void open();
-
-    int16_t TimerWasOn = 0; // -1 when the clock ran as the window opened and it paused it
 
 protected:
     // The window's own closing steps, before the main window has its input back.

@@ -55,6 +55,10 @@ std::string_view messageText(Message message, Lang lang) {
         return en ? "The grid could not be saved: the data file cannot be written."
                   : "La grille n'a pu être enregistrée : le fichier de données ne peut être "
                     "écrit.";
+    case Message::LevelFull:
+        return en ? "The grid could not be saved: this level holds no more grids. Another level can take it."
+                  : "La grille n'a pu être enregistrée : ce niveau ne peut plus recevoir de grille. Un autre "
+                    "niveau peut l'accueillir.";
     case Message::ScoreNotStored:
         break;
     }

@@ -67,6 +67,7 @@ enum class Message {
     LoadFailed,     // a level whose grid table cannot be read
     NoGridLoaded,   // a reveal with no hidden grid on the board (the same in both languages)
     GridNotSaved,   // the editor's grid table cannot be written
+    LevelFull,      // the editor's level holds as many grids as it can count
     ScoreNotStored, // the name window's Save stored nothing
 };
 std::string_view messageText(Message message, Lang lang);

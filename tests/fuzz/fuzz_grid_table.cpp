@@ -83,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::array<int16_t, 36> cells{};
     for (size_t i = 0; i < cells.size(); ++i) cells[i] = size ? static_cast<int16_t>(data[i % size] & 3) : 0;
     GridRecord buf;
-    FUZZ_CHECK(appendGridFile(path, cells, buf));
+    FUZZ_CHECK(appendGridFile(path, cells, buf) == TableAppend::Appended);
     const int64_t at = roundedCount(static_cast<int64_t>(loaded.size()) + static_cast<int64_t>(kSize), kSize);
     std::vector<uint8_t> rec(kSize, 0);
     for (size_t i = 0; i < 36; ++i) {

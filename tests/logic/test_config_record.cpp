@@ -44,6 +44,20 @@ TEST(ConfigRecordBytes, SaveLaysOutEveryField) {
     EXPECT_EQ(getI16(b.data() + 263), 0);
 }
 
+// The stored language, both ways: 0 is French and every other number English, whatever its low
+// byte; a save writes -1 or 0.
+TEST(ConfigRecordLanguage, OnlyTheWholeNumberZeroIsFrench) {
+    const struct {
+        int16_t stored;
+        Lang lang;
+    } cases[] = {{0, Lang::French},         {-1, Lang::English},     {1, Lang::English},
+                 {7, Lang::English},        {256, Lang::English},    {-256, Lang::English},
+                 {0x7F00, Lang::English},   {-32768, Lang::English}, {32767, Lang::English}};
+    for (const auto& c : cases) EXPECT_EQ(langOfFlag(c.stored), c.lang) << c.stored;
+    EXPECT_EQ(langFlag(Lang::English), -1);
+    EXPECT_EQ(langFlag(Lang::French), 0);
+}
+
 TEST(ConfigRecordBytes, TextFieldsAreWindows1252) {
     ConfigBytes b{};
     makeConfig("/donn\xc3\xa9" "es/", "1", Lang::English).encode(b.data()); // "/données/"

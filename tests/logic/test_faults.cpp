@@ -60,7 +60,7 @@ bool run(Op op, const std::string& dataPath) {
     ConfigBytes config{};
     switch (op) {
     case Op::Load: return loadGridFile(dataPath + "Level1.dat", grid).ok;
-    case Op::Append: return appendGridFile(dataPath + "Level1.dat", test::cycling(), grid);
+    case Op::Append: return appendGridFile(dataPath + "Level1.dat", test::cycling(), grid) == TableAppend::Appended;
     case Op::Check: {
         const TopTenCheck c = CheckTopTen(dataPath, 1, 120, buffers, rank);
         EXPECT_EQ(c.answer, c.failed ? 1 : rank) << "a failed check still answers 1";

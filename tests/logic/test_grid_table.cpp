@@ -117,7 +117,7 @@ TEST_F(GridTableTest, TooManyRecordsForTheCountFailsWithoutWriting) {
 TEST_F(GridTableTest, AppendGoesOnePastTheEndUnplayedAndComesNext) {
     dir.write("Level1.dat", table({255, 255, 255, 255, 255}));
     const test::Cells cells = test::cycling();
-    ASSERT_TRUE(appendGridFile(dir.file("Level1.dat"), cells, buffer));
+    ASSERT_EQ(appendGridFile(dir.file("Level1.dat"), cells, buffer), TableAppend::Appended);
     auto bytes = dir.read("Level1.dat");
     ASSERT_EQ(bytes.size(), 6u * 74);
     const GridRecord six = GridRecord::decode(bytes.data() + 5 * 74);
@@ -131,7 +131,7 @@ TEST_F(GridTableTest, AppendGoesOnePastTheEndUnplayedAndComesNext) {
 
 TEST_F(GridTableTest, AppendIntoMissingDirectoryFails) {
     std::array<int16_t, 36> cells{};
-    EXPECT_FALSE(appendGridFile(dir.file("gone/Level1.dat"), cells, buffer));
+    EXPECT_EQ(appendGridFile(dir.file("gone/Level1.dat"), cells, buffer), TableAppend::Failed);
 }
 
 TEST_F(GridTableTest, AppendStopsWhereTheCountWouldNoLongerFit) {
@@ -139,20 +139,20 @@ TEST_F(GridTableTest, AppendStopsWhereTheCountWouldNoLongerFit) {
     const struct {
         const char* table;
         size_t bytes;
-        bool appended;
+        TableAppend outcome;
     } cases[] = {
-        {"32,766 grids", 74u * 32766, true},
-        {"32,766 grids and 30 bytes", 74u * 32766 + 30, true}, // record 32,767 completes them
-        {"32,766 grids and 40 bytes", 74u * 32766 + 40, false}, // would be record 32,768
-        {"32,767 grids", 74u * 32767, false},
+        {"32,766 grids", 74u * 32766, TableAppend::Appended},
+        {"32,766 grids and 30 bytes", 74u * 32766 + 30, TableAppend::Appended}, // record 32,767 completes them
+        {"32,766 grids and 40 bytes", 74u * 32766 + 40, TableAppend::Full},     // would be record 32,768
+        {"32,767 grids", 74u * 32767, TableAppend::Full},
     };
     const test::Cells cells = test::cycling();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         const std::vector<uint8_t> before(c.bytes, 0);
         dir.write("Level1.dat", before);
-        EXPECT_EQ(appendGridFile(dir.file("Level1.dat"), cells, buffer), c.appended);
-        if (!c.appended) {
+        EXPECT_EQ(appendGridFile(dir.file("Level1.dat"), cells, buffer), c.outcome);
+        if (c.outcome != TableAppend::Appended) {
             EXPECT_EQ(dir.read("Level1.dat"), before);
             continue;
         }

@@ -179,6 +179,10 @@ TEST(MessageTable, EveryMessageInBothLanguages) {
         {"a grid the editor cannot save", [](Lang l) { return messageText(Message::GridNotSaved, l); },
          "The grid could not be saved: the data file cannot be written.",
          "La grille n'a pu être enregistrée : le fichier de données ne peut être écrit."},
+        {"a level full of grids", [](Lang l) { return messageText(Message::LevelFull, l); },
+         "The grid could not be saved: this level holds no more grids. Another level can take it.",
+         "La grille n'a pu être enregistrée : ce niveau ne peut plus recevoir de grille. Un autre niveau peut "
+         "l'accueillir."},
         {"a score not stored", [](Lang l) { return messageText(Message::ScoreNotStored, l); },
          "Your score could not be stored.", "Votre score n'a pas pu être enregistré."},
         {"a data path too long", [](Lang l) { return pathFaultText(PathFault::TooLong, l); },

@@ -156,7 +156,8 @@ TEST_P(LevelTable, IsExactlyWhatTheConverterMakesFromItsSource) {
     // Rebuild the table the way the converter does, through the game's own append.
     const vx::test::TempDir scratch;
     vx::GridRecord buf;
-    for (const auto& g : source) ASSERT_TRUE(vx::appendGridFile(scratch.file("rebuilt.dat"), g.cells, buf));
+    for (const auto& g : source)
+        ASSERT_EQ(vx::appendGridFile(scratch.file("rebuilt.dat"), g.cells, buf), vx::TableAppend::Appended);
     const std::string expected = slurp(scratch.file("rebuilt.dat"));
     EXPECT_EQ(expected.size(), source.size() * vx::kGridRecordSize);
     const std::string shipped = slurp(tablePath(level));

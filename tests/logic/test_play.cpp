@@ -18,20 +18,20 @@ struct Game : ::testing::Test, test::PlayOnTables {
 struct Expected {
     const char* moment;
     Phase phase;
-    Controls controls;
+    ControlStates controls;
 };
 
-constexpr std::pair<const char*, bool Controls::*> kControls[] = {
-    {"File", &Controls::fileMenu},       {"Vornix", &Controls::patternMenu}, {"Option", &Controls::optionMenu},
-    {"Create", &Controls::createItem},   {"Save", &Controls::saveMenu},      {"Abort", &Controls::abortItem},
-    {"Frame1", &Controls::frame1},       {"hint and bulb", &Controls::hintAndBulb},
-    {"main window", &Controls::mainWindow},
+constexpr std::pair<const char*, bool ControlStates::*> kControls[] = {
+    {"File", &ControlStates::fileMenu},       {"Vornix", &ControlStates::patternMenu}, {"Option", &ControlStates::optionMenu},
+    {"Create", &ControlStates::createItem},   {"Save", &ControlStates::saveMenu},      {"Abort", &ControlStates::abortItem},
+    {"Frame1", &ControlStates::frame1},       {"hint and bulb", &ControlStates::hintAndBulb},
+    {"main window", &ControlStates::mainWindow},
 };
 
 void expectControls(const Play& p, const Expected& e) {
     SCOPED_TRACE(e.moment);
     EXPECT_EQ(p.phase(), e.phase);
-    const Controls c = p.controls();
+    const ControlStates c = p.controls();
     for (const auto& [name, field] : kControls) EXPECT_EQ(c.*field, e.controls.*field) << name;
 }
 
@@ -39,7 +39,7 @@ void expectControls(const Play& p, const Expected& e) {
 
 TEST_F(Game, EachMomentHasTheStatesOfItsPhase) {
     // File, Vornix, Option, Create, Save, Abort, Frame1, hint and bulb, main window
-    const Controls noGame{true, true, true, true, false, false, false, true, true};
+    const ControlStates noGame{true, true, true, true, false, false, false, true, true};
     expectControls(play, {"start-up", Phase::NoGame, noGame});
     startGame();
     expectControls(play, {"a game", Phase::Playing, {true, false, false, true, false, false, true, true, true}});
@@ -137,7 +137,7 @@ TEST_F(Game, SideWindowsHoldTheMainWindowAndTheClockAsTheirRuleSays) {
     startGame();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.side));
-        EXPECT_EQ(play.openSide(c.side), !c.clock); // paused a running clock: its TimerWasOn
+        EXPECT_EQ(play.openSide(c.side), !c.clock); // it paused a running clock
         EXPECT_EQ(play.mainUsable(), c.usable);
         EXPECT_EQ(play.mayRun(Command::NewLevel), c.usable);
         EXPECT_EQ(play.mayDrop(0), c.usable);
@@ -173,7 +173,7 @@ TEST_F(Game, TheStartUpIntroHoldsTheMainWindowFromTheStart) {
     EXPECT_TRUE(play.mainUsable());
     // Without the intro the window takes input at once.
     Play quiet;
-    quiet.setIntroAtStartup(false);
+    test::PlayAccess::introAtStartup(quiet) = false;
     quiet.awaitIntro();
     EXPECT_TRUE(quiet.mainUsable());
 }
@@ -272,17 +272,37 @@ TEST(NameWindows, ClosedWithoutSaveTheEntryGoes) {
     EXPECT_EQ(t.dir.read("Pts1.Dat"), before);
 }
 
-TEST_F(Game, TheEditorsSaveToAFullTableIsRefusedAndTheLevelStillPlays) {
+// The 32,768th grid of a level: the player is told the level is full and another can take the
+// grid, which stays drawn for it; the full table is left as it was, and another level takes it.
+TEST_F(Game, TheEditorsSaveToAFullLevelSaysSoAndTheLevelStillPlays) {
     const test::Bytes full = test::gridTable(std::vector<GridRecord>(32767, test::gridRecord(test::cycling())));
     dir.write("Level2.dat", full);
     ASSERT_TRUE(play.create());
     for (int k = 0; k < kCells; ++k) ASSERT_TRUE(play.drop(k, k % 4));
-    const Play::Outcome out = play.saveGrid(2);
-    EXPECT_TRUE(out.ran);
-    EXPECT_EQ(out.message, "The grid could not be saved: the data file cannot be written.");
-    EXPECT_EQ(play.phase(), Phase::Editing); // the drawing is kept
+    const struct {
+        Lang lang;
+        const char* message;
+    } languages[] = {
+        {Lang::English, "The grid could not be saved: this level holds no more grids. Another level can take it."},
+        {Lang::French, "La grille n'a pu être enregistrée : ce niveau ne peut plus recevoir de grille. Un autre "
+                       "niveau peut l'accueillir."},
+    };
+    for (const auto& l : languages) {
+        play.setLanguage(l.lang);
+        const Play::Outcome out = play.saveGrid(2);
+        EXPECT_TRUE(out.ran);
+        EXPECT_EQ(out.message, l.message);
+        EXPECT_EQ(play.phase(), Phase::Editing); // the drawing is kept
+        EXPECT_EQ(play.board().PlayerGrid[kCells - 1], (kCells - 1) % 4);
+        EXPECT_EQ(dir.read("Level2.dat"), full);
+    }
+    const test::Bytes level3 = dir.read("Level3.dat");
+    EXPECT_TRUE(play.saveGrid(3).message.empty());
+    EXPECT_EQ(play.phase(), Phase::NoGame);
+    const test::Bytes grown = dir.read("Level3.dat");
+    ASSERT_EQ(grown.size(), level3.size() + kGridRecordSize);
+    EXPECT_EQ(GridRecord::decode(grown.data() + level3.size()).cells, test::cycling());
     EXPECT_EQ(dir.read("Level2.dat"), full);
-    ASSERT_TRUE(play.abort());
     const Play::LevelStart start = play.startLevel(2);
     EXPECT_TRUE(start.loaded);
     EXPECT_EQ(start.message, " playing Pattern 1 of 32767");

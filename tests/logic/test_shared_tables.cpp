@@ -188,7 +188,7 @@ TEST(TableLock, EachOperationWaitsForTheOtherCopy) {
         {"appending a grid", "Level3.dat", [] { return gridTable(1); },
          [](const std::string& d) {
              GridRecord buf;
-             return appendGridFile(d + "Level3.dat", {}, buf);
+             return appendGridFile(d + "Level3.dat", {}, buf) == TableAppend::Appended;
          },
          2 * kGridRecordSize},
         {"the top-ten check", "Pts1.Dat", [] { return std::vector<uint8_t>{}; },

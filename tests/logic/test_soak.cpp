@@ -126,7 +126,7 @@ private:
 
     void checkBoard() {
         const Board& b = s_.board();
-        const Controls c = s_.controls();
+        const ControlStates c = s_.controls();
         always(c.frame1 == (s_.phase() == Phase::Playing || s_.phase() == Phase::Editing),
                "the motif frame is live outside a game and the editor");
         always(c.fileMenu != (s_.phase() == Phase::Editing), "the File menu is live in the editor");
@@ -208,7 +208,7 @@ private:
     }
 
     void drop(int k, int button) {
-        const Controls c = s_.controls();
+        const ControlStates c = s_.controls();
         const bool allowed = c.frame1 && (button < kHintPicture || c.hintAndBulb);
         refused(allowed, "a drop reached a board whose frame or button is out of use",
                 [&] { return s_.drop(k, button); }, false);

@@ -19,6 +19,9 @@ struct PlayAccess {
     static int16_t& introTicks(Play& p) { return p.IntroTicks; }
     static int16_t& introSound(Play& p) { return p.IntroSound; }
     static std::string& dataPath(Play& p) { return p.DataPath; }
+    // Whether the run opens the intro at start-up: the window tests start without it, but for
+    // the intro's own and the render's.
+    static bool& introAtStartup(Play& p) { return p.introAtStartup_; }
     static ScoreBuffers& scoreBuffer(Play& p) { return p.scoreBuffer; }
     static const GridRecord& gridBuffer(const Play& p, int level) { return p.gridBuffer[static_cast<size_t>(level - 1)]; }
 };

@@ -19,7 +19,7 @@ namespace vx::test {
 Harness::Harness() {
     oldCwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    shared.setIntroAtStartup(false); // the intro's own tests turn it back on
+    PlayAccess::introAtStartup(shared) = false; // the intro's own tests turn it back on
     main = std::make_unique<FormStart>(shared, services);
 }
 
@@ -38,6 +38,48 @@ void Harness::runClock() {
     writeGrids(QStringLiteral("Level1.dat"), kAllSkulls);
     main->MnuLevelItem[0]->trigger();
     QVERIFY(main->Timer1->isActive());
+}
+
+FormResultat* Harness::scoreGame(int total, int level) {
+    // A total of 60 × skulls - 720 - 5 × minutes with every other cell empty; lower than -720,
+    // the hint on the last cell costs 20 each time and leaves 35 cells to count.
+    int skulls = 0, hints = 0, minutes = 0;
+    if (total >= -720) {
+        skulls = (total + 720 + 59) / 60;
+        minutes = (60 * skulls - 720 - total) / 5;
+    } else {
+        hints = (-700 - total) / 20;
+        minutes = (-700 - 20 * hints - total) / 5;
+    }
+    if (total % 5 != 0 || skulls > kCells) return nullptr;
+    QFile table(QString::fromStdString(shared.dataPath()) + QStringLiteral("Level%1.dat").arg(level));
+    const QByteArray skullGrid = qbytes(gridTable({gridRecord(grid(kAllSkulls))}));
+    if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate) || table.write(skullGrid) != skullGrid.size())
+        return nullptr;
+    table.close();
+    const qsizetype messagesBefore = messages.texts.size();
+    main->MnuLevelItem[static_cast<size_t>(level - 1)]->trigger();
+    // The level's message was read; the test looks at what follows it.
+    if (messages.texts.size() != messagesBefore + 1 || !messages.texts.last().startsWith(" playing Pattern"))
+        return nullptr;
+    messages.texts.removeLast();
+    for (int k = 0; k < skulls; ++k) main->Cell_DragDrop(k, 0);
+    for (int i = 0; i < hints; ++i) main->Cell_DragDrop(kCells - 1, kHintPicture);
+    for (int s = 0; s < 60 * minutes; ++s) main->Timer1_Timer();
+    main->Solution_Click();
+    FormResultat* sheet = main->formResultat.get();
+    if (!sheet || shared.sheet().total != total) return nullptr;
+    return sheet;
+}
+
+FormWin* Harness::closeSheet() {
+    if (FormResultat* sheet = main->formResultat.get()) sheet->close();
+    return main->formWin.get();
+}
+
+FormWin* Harness::finishGame(int total, int level) {
+    if (!scoreGame(total, level)) return nullptr;
+    return closeSheet();
 }
 
 void Harness::writeGrids(const QString& name, const char* rows, int count, int played) {
@@ -88,8 +130,7 @@ std::vector<SideWindowCase> sideWindows() {
          }},
         {"name window",
          [](Harness& h) -> QWidget* {
-             h.main->OfferTopTen(1, 50);
-             return h.main->formWin.get();
+             return h.finishGame(50);
          }},
         {"top-ten list",
          [](Harness& h) -> QWidget* {

@@ -17,6 +17,11 @@
 #include <memory>
 #include <vector>
 
+namespace vx {
+class FormResultat;
+class FormWin;
+} // namespace vx
+
 namespace vx::test {
 
 // Records every message; an optional hook runs while the "box" is open.
@@ -67,6 +72,17 @@ struct Harness {
     FormStart& start();
     // A game of level 1 under way on a grid of skulls, its message read and its clock running.
     void runClock();
+    // A game of `level` played as a player plays it to `total` (a multiple of 5, at most 1440) on
+    // a grid of skulls in the data folder: skulls on the first cells, the others left empty, the
+    // hint dropped on the last cell as often as a low total needs, whole minutes on the clock,
+    // then the bulb. The level's message is read and taken off `messages`. The score sheet it
+    // opened, or null when the game did not end on that total.
+    FormResultat* scoreGame(int total, int level = 1);
+    // The open score sheet closed by its close box: the marks, the top-ten check of its total;
+    // the name window that opened, or null.
+    FormWin* closeSheet();
+    // Both: a game of `level` that ends on `total`, up to its name window.
+    FormWin* finishGame(int total, int level = 1);
     QString path(const QString& name) const { return dir.filePath(name); }
     // Writes a grid table of `count` copies of the grid `rows` (see grid()), the first `played` played.
     void writeGrids(const QString& name, const char* rows, int count = 1, int played = 0);

@@ -182,12 +182,12 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     Hostile h;
     FormStart& m = *h.main;
     PlayAccess::scoreRank(h.shared) = 0;
-    PlayAccess::counters(h.shared).CurrentLevel = 1;
+    QVERIFY(h.scoreGame(120));
     MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Pts1.Dat")}, Fault(fault) == Fault::ReadOnly);
     const Snapshot files = snapshot(h.dir.path());
 
     // An unreadable table counts as qualifying: the name window opens, with no rank found.
-    h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { m.OfferTopTen(1, 120); });
+    h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { h.closeSheet(); });
     FormWin* win = m.formWin.get();
     QVERIFY(win);
     QCOMPARE(h.shared.scoreRank(), 0);
@@ -332,11 +332,9 @@ void FaultsTest::gridTableThatShrinksBetweenTwoGames() {
 
 void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     Harness h;
-    FormStart& m = h.start();
-    PlayAccess::counters(h.shared).CurrentLevel = 1;
-    auto game = [&](int16_t total, const QString& name) {
-        m.OfferTopTen(1, total);
-        FormWin* win = m.formWin.get();
+    h.start();
+    auto game = [&](int total, const QString& name) {
+        FormWin* win = h.finishGame(total);
         if (!win) return;
         win->TextName->setText(name);
         win->Command1_Click();

@@ -306,7 +306,6 @@ void HelpTest::clockPausesWhileHelpIsOpen() {
         PlayAccess::counters(h.shared).Seconds = 42;
         PlayAccess::board(h.shared).PlayerGrid[7] = 1;
         FormHelp* help = openHelp(h);
-        QCOMPARE(help->TimerWasOn, int16_t(running ? -1 : 0));
         QVERIFY(!m.Timer1->isActive());
         choose(help, Page::Rules);
         help->close();

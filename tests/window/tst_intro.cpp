@@ -65,7 +65,7 @@ FormAbout* drawMainWindow(Harness& h) {
 
 // Starts the main window with its start-up intro; the intro's window.
 FormAbout* startWithIntro(Harness& h) {
-    h.shared.setIntroAtStartup(true);
+    PlayAccess::introAtStartup(h.shared) = true;
     h.start();
     return drawMainWindow(h);
 }
@@ -158,7 +158,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     for (const auto& c : cases) {
         Harness h;
         if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
-        h.shared.setIntroAtStartup(true);
+        PlayAccess::introAtStartup(h.shared) = true;
         FormStart& m = h.start();
         // The intro waits for the main window's first drawing, which shows it disabled already.
         QVERIFY2(!m.formAbout.loaded(), c.what);
@@ -176,7 +176,6 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         QCOMPARE(about->Label1->y(), px(3600));
         QVERIFY(about->Timer1->isActive());
         QCOMPARE(about->Timer1->interval(), kIntroTickMs);
-        QCOMPARE(about->TimerWasOn, int16_t(0));
         QCOMPARE(h.shared.introSound(), int16_t(-1));
         QCOMPARE(h.shared.introTicks(), int16_t(0));
         QVERIFY(m.Frame2->isVisible());
@@ -289,27 +288,22 @@ void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
 }
 
 void IntroTest::clockPausesWhileTheIntroIsOpen() {
-    const struct {
-        bool running;
-        int16_t timerWasOn;
-    } cases[] = {{true, -1}, {false, 0}};
-    for (const auto& c : cases) {
+    for (const bool running : {true, false}) {
         for (bool byCloseBox : {false, true}) {
             Harness h;
             FormStart& m = h.start();
-            if (c.running) h.runClock();
+            if (running) h.runClock();
             PlayAccess::counters(h.shared).Seconds = 17;
             m.MnuAboutItem->trigger();
             FormAbout* about = m.formAbout.get();
             QVERIFY(about);
-            QCOMPARE(about->TimerWasOn, c.timerWasOn);
             QVERIFY(!m.Timer1->isActive());
             if (byCloseBox)
                 about->close();
             else
                 tick(about, 491);
             QVERIFY(!m.formAbout.loaded());
-            QCOMPARE(m.Timer1->isActive(), c.running);
+            QCOMPARE(m.Timer1->isActive(), running);
             QCOMPARE(h.shared.counters().Seconds, int16_t(17));
         }
     }

@@ -72,6 +72,10 @@ private slots:
         QTest::newRow("English") << true << "QWENDO" << -1 << false;
         QTest::newRow("language 1") << true << "QWENDO" << 1 << false;
         QTest::newRow("language 7") << true << "QWENDO" << 7 << false;
+        // Numbers whose low byte is 0: only the whole number 0 is French.
+        QTest::newRow("language 256") << true << "QWENDO" << 256 << false;
+        QTest::newRow("language -256") << true << "QWENDO" << -256 << false;
+        QTest::newRow("language 0x7F00") << true << "QWENDO" << 0x7F00 << false;
         QTest::newRow("lower-case signature, French") << true << "qwendo" << 0 << false;
         QTest::newRow("no signature, French") << true << "      " << 0 << false;
     }

@@ -66,7 +66,7 @@ bool doubleClickDir(FormOption& w, const QString& path) {
 // A second run of the game in the same start directory.
 struct NextStart {
     explicit NextStart(Harness& h) : main(shared, h.services) {
-        shared.setIntroAtStartup(false);
+        vx::test::PlayAccess::introAtStartup(shared) = false;
         main.Form_Load();
     }
     Play shared;

@@ -40,7 +40,7 @@ namespace {
 QString differences(Harness& h) {
     FormStart& m = *h.main;
     const Play& s = h.shared;
-    const Controls c = s.controls();
+    const ControlStates c = s.controls();
     const bool usable = s.mainUsable();
     QStringList out;
     const auto compare = [&](const QString& what, bool shown, bool expected) {
@@ -89,7 +89,7 @@ void drawMainWindow() {
 
 // A start as a player gets it: the intro opens over the main window once it is drawn.
 FormAbout* startWithIntro(Harness& h) {
-    h.shared.setIntroAtStartup(true);
+    PlayAccess::introAtStartup(h.shared) = true;
     h.start();
     drawMainWindow();
     return h.main->formAbout.get();

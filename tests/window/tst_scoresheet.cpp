@@ -1,14 +1,14 @@
 // The score sheet's numbers at the extremes: every count, product and total the game can reach
-// is shown whole in its box, the sign included.
+// shows whole in its box, each digit and the sign in sight.
 #include "WindowTestSupport.h"
 
 #include "board/FormResultat.h"
 #include "board/Game.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QLineEdit>
-#include <QStyle>
-#include <QStyleOptionFrame>
+#include <QPainter>
 #include <QTest>
 
 #include <memory>
@@ -18,23 +18,44 @@ using namespace vx::test;
 
 namespace {
 
-// Where the box's text area begins: the style's contents of a line edit, and the two pixels
-// a line edit keeps clear there.
-int textAreaLeft(const QLineEdit* box) {
-    QStyleOptionFrame opt;
-    opt.initFrom(box);
-    opt.rect = box->contentsRect();
-    opt.lineWidth = box->hasFrame() ? box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box) : 0;
-    opt.state |= QStyle::State_Sunken;
-    return box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).left() + box->textMargins().left() + 2;
+// The columns where two pictures of one size differ, first and last; -1 for none.
+std::pair<int, int> columnsThatDiffer(const QImage& a, const QImage& b) {
+    int first = -1, last = -1;
+    for (int x = 0; x < a.width(); ++x)
+        for (int y = 0; y < a.height(); ++y)
+            if (a.pixel(x, y) != b.pixel(x, y)) {
+                if (first < 0) first = x;
+                last = x;
+                break;
+            }
+    return {first, last};
 }
 
-// Where the box, as drawn, puts the first character of its text: the cursor stands after the
-// last one, in the middle of the rectangle the box gives for it, so the text begins its width
-// before that.
-int textLeft(const QLineEdit* box) {
-    const QRect end = box->inputMethodQuery(Qt::ImCursorRectangle).toRect();
-    return end.left() + end.width() / 2 - QFontMetrics(box->font()).horizontalAdvance(box->text());
+// How wide the ink of a number is in a box as the player sees it: the box drawn with its text
+// against the same box drawn empty.
+int inkShown(QLineEdit* box) {
+    const QString text = box->text();
+    const QImage with = box->grab().toImage();
+    box->setText(QString());
+    const QImage without = box->grab().toImage();
+    box->setText(text);
+    const auto [first, last] = columnsThatDiffer(with, without);
+    return first < 0 ? 0 : last - first + 1;
+}
+
+// How wide the ink of the same text is, drawn whole in the same face on a page of its own.
+int inkWhole(const QFont& font, const QString& text) {
+    const QFontMetrics fm(font);
+    QImage blank(fm.horizontalAdvance(text) + 4 * fm.height(), 3 * fm.height(), QImage::Format_RGB32);
+    blank.fill(Qt::white);
+    QImage page = blank;
+    QPainter p(&page);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPoint(2 * fm.height(), 2 * fm.height()), text);
+    p.end();
+    const auto [first, last] = columnsThatDiffer(page, blank);
+    return first < 0 ? 0 : last - first + 1;
 }
 
 } // namespace
@@ -52,13 +73,13 @@ private slots:
         // products, then the total
         QTest::newRow("an ordinary game") << 2 << 4 << 30 << 3
                                           << QStringList{"2", "4", "30", "3", "-40", "-80", "1200", "-15", "1065"};
-        QTest::newRow("every cell right") << 0 << 0 << 36 << 0
+        QTest::newRow("every cell right: the largest total") << 0 << 0 << 36 << 0
                                           << QStringList{"0", "0", "36", "0", "0", "0", "1440", "0", "1440"};
         QTest::newRow("a thousand hints") << 1000 << 35 << 0 << 0
                                           << QStringList{"1000", "35", "0", "0", "-20000", "-700", "0", "0", "-20700"};
         QTest::newRow("17 hours on the clock") << 0 << 36 << 0 << 1020
                                                << QStringList{"0", "36", "0", "1020", "0", "-720", "0", "-5100", "-5820"};
-        QTest::newRow("the counters at their limit")
+        QTest::newRow("the counters at their limit: the smallest total")
             << 32767 << 35 << 0 << 32767
             << QStringList{"32767", "35", "0", "32767", "-655340", "-700", "0", "-163835", "-819875"};
     }
@@ -76,7 +97,6 @@ private slots:
         c.RightCount = static_cast<int16_t>(right);
         c.PenaltyMinutes = static_cast<int16_t>(minutes);
         const auto sheet = std::make_unique<FormResultat>(*h.main, makeSheet(c));
-        sheet->grab(); // drawn, so each box has scrolled its text as the player sees it
         QLineEdit* const boxes[] = {sheet->TextHint,   sheet->TextErreur, sheet->TextJuste,
                                     sheet->TextPenality, sheet->TotHint,  sheet->TotFaux,
                                     sheet->TotJuste,   sheet->TotPenality, sheet->FinalTotal};
@@ -84,7 +104,12 @@ private slots:
             QLineEdit* box = boxes[i];
             const QString what = box->accessibleName() + QStringLiteral(": ") + box->text();
             QCOMPARE(box->text(), texts[i]);
-            QVERIFY2(textLeft(box) >= textAreaLeft(box), qPrintable(what + " loses its front"));
+            // All the ink of the number, the sign first, is in the box: a front that the box cuts
+            // off would leave it narrower. A pixel of faint edge may blend into the box's colour.
+            const int whole = inkWhole(box->font(), texts[i]);
+            QVERIFY2(whole > 0, qPrintable(what));
+            QVERIFY2(inkShown(box) >= whole - 1,
+                     qPrintable(what + QStringLiteral(" shows %1 of %2 pixels").arg(inkShown(box)).arg(whole)));
             // Short numbers keep the sheet's face.
             if (texts[i].size() <= 3) QVERIFY2(box->font().pointSizeF() >= 12, qPrintable(what));
         }

@@ -42,10 +42,7 @@ void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
         if (what == QStringLiteral("name window")) continue;
         Harness h;
         h.start();
-        PlayAccess::dataPath(h.shared) = h.dir.path().toStdString() + "/";
-        PlayAccess::counters(h.shared).CurrentLevel = 1;
-        h.main->OfferTopTen(1, 50);
-        QPointer<FormWin> win = h.main->formWin.get();
+        QPointer<FormWin> win = h.finishGame(50);
         QVERIFY(win);
         QVERIFY2(other.open(h), other.what);
         QVERIFY2(!h.main->isEnabled(), other.what);
@@ -81,6 +78,8 @@ void SideWindowsTest::closingGivesBackTheMainWindowAndTheClock() {
         h.runClock();
         QPointer<QWidget> window = windows[i].open(h);
         QVERIFY2(window && window->isVisible(), c.what);
+        // The name window opens as a game ends; the next game may start beside it.
+        if (window == h.main->formWin.get()) h.runClock();
         QCOMPARE(h.main->isEnabled(), c.mainWhileOpen);
         QCOMPARE(h.main->Timer1->isActive(), c.clockWhileOpen);
         QVERIFY2(window->close(), c.what);

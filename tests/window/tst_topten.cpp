@@ -5,6 +5,7 @@
 #include "files/FormWin.h"
 #include "files/ScoreTable.h"
 #include "platform/Announcer.h"
+#include "platform/Art.h"
 #include "platform/Controls.h"
 #include "platform/Twips.h"
 
@@ -31,18 +32,16 @@ QByteArray blankTable() { return tableBytes(topTen()); }
 // Scores 300, 200, 100 and seven blank entries.
 QByteArray threeEntriesTable() { return tableBytes(threeEntries()); }
 
-// A started main window whose data directory is the test's directory, after a game of `level`.
+// A started main window whose data directory is the test's directory, where its games are of
+// `level`.
 struct TopTen : Harness {
-    explicit TopTen(int level = 1) {
+    explicit TopTen(int level = 1) : level(level) {
         start();
         PlayAccess::dataPath(shared) = dir.path().toStdString() + "/";
-        PlayAccess::counters(shared).CurrentLevel = static_cast<int16_t>(level);
     }
-    // The end of a game: the sheet leaves the total in PointS and offers it to the top ten.
-    FormWin* finishGame(int16_t total) {
-        main->OfferTopTen(shared.counters().CurrentLevel, total);
-        return main->formWin.get();
-    }
+    // A game that ends on `total`: its sheet closed, the total offered to the top ten.
+    FormWin* finishGame(int total) { return Harness::finishGame(total, level); }
+    int level;
 };
 
 // Records, line by line, the text the list asks its style to draw and what of it fits the line:
@@ -71,6 +70,7 @@ private slots:
     void frenchTextsOfTheNameWindow();
     void nameWindowOpensOnlyWhenTheCheckAnswers_data();
     void nameWindowOpensOnlyWhenTheCheckAnswers();
+    void threeGamesEndWhileOneNameWindowIsOpen();
     void saveWritesTheTotalTheCheckFound();
     void saveAfterAnotherCopyChangedTheTable_data();
     void saveAfterAnotherCopyChangedTheTable();
@@ -141,7 +141,6 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers_data() {
     QTest::newRow("beats the second entry") << 1 << threeEntriesTable() << false << 250 << true << 2;
     QTest::newRow("equals the first entry") << 1 << threeEntriesTable() << false << 300 << true << 2;
     QTest::newRow("beats no entry") << 1 << threeEntriesTable() << false << -10000 << false << 0;
-    QTest::newRow("no level played") << 0 << QByteArray() << false << 500 << false << 0;
     QTest::newRow("table cannot be opened") << 1 << QByteArray() << true << -10000 << true << 0;
 }
 
@@ -155,13 +154,46 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
 
     TopTen h(level);
     if (!table.isEmpty()) h.writeFile(QStringLiteral("Pts%1.Dat").arg(level), table);
-    if (missingDirectory) PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
     PlayAccess::scoreRank(h.shared) = 0;
 
-    FormWin* win = h.finishGame(static_cast<int16_t>(total));
+    QVERIFY(h.scoreGame(total, level));
+    // The data directory goes while the sheet is open.
+    if (missingDirectory) PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
+    FormWin* win = h.closeSheet();
     QCOMPARE(win != nullptr, opens);
     if (win) QVERIFY(win->isVisible());
     QCOMPARE(int(h.shared.scoreRank()), rank);
+}
+
+// Three games end while the first one's name window is open: the windows come one after the
+// other in the order the games ended, and each name goes with its own game's score.
+void TopTenTest::threeGamesEndWhileOneNameWindowIsOpen() {
+    TopTen h(1);
+    FormWin* first = h.finishGame(1440);
+    QVERIFY(first);
+    // The name window leaves the main window usable: two more games beside it, no second window.
+    QCOMPARE(h.finishGame(1080), first);
+    QCOMPARE(h.finishGame(600), first);
+
+    const struct {
+        const char* name;
+        int score;
+    } games[] = {{"Ada", 1440}, {"Bob", 1080}, {"Cy", 600}};
+    for (const auto& g : games) {
+        FormWin* win = h.main->formWin.get();
+        QVERIFY2(win, g.name);
+        QVERIFY(win->isVisible());
+        win->TextName->setText(QString::fromLatin1(g.name));
+        QTest::mouseClick(win->Command1, Qt::LeftButton);
+    }
+    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(h.messages.texts.isEmpty());
+    const QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
+    for (int rank = 1; rank <= 3; ++rank) {
+        const auto& g = games[rank - 1];
+        QCOMPARE(int(entryAt(table, rank).score), g.score);
+        QCOMPARE(QString::fromStdString(entryAt(table, rank).nameText()).trimmed(), QString::fromLatin1(g.name));
+    }
 }
 
 void TopTenTest::saveWritesTheTotalTheCheckFound() {
@@ -249,16 +281,18 @@ void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {
     QVERIFY(win);
     QCOMPARE(h.read(QStringLiteral("Pts2.Dat")), blankTable());
 
-    // A motif in the player grid that the cell does not show yet: the close's redraw paints it.
-    PlayAccess::board(h.shared).PlayerGrid[0] = 2;
-    QVERIFY(h.main->Cell[0]->content().painted.isEmpty());
+    // A motif in the player grid that the cell does not show yet (it shows its cross): the
+    // close's redraw paints it.
+    PlayAccess::board(h.shared).PlayerGrid[35] = 2;
+    const Picture* mask = Art::get().overlay(2);
+    QVERIFY(!h.main->Cell[35]->content().painted.contains(mask));
     win->TextName->setText(QStringLiteral("Nobody"));
     win->close();
 
     QVERIFY(!h.main->formWin.loaded());
     QCOMPARE(h.read(QStringLiteral("Pts2.Dat")), blankTable());
     QVERIFY(h.messages.texts.isEmpty());
-    QVERIFY(!h.main->Cell[0]->content().painted.isEmpty());
+    QVERIFY(h.main->Cell[35]->content().painted.contains(mask));
 }
 
 void TopTenTest::saveThatCannotStoreTellsThePlayer_data() {
@@ -282,9 +316,10 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     const QString table = QStringLiteral("Pts1.Dat");
     h.writeFile(table, threeEntriesTable());
     PlayAccess::scoreRank(h.shared) = 2; // left by an earlier game: a failed check must not write there
-    if (how == "missing") PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
 
-    FormWin* win = h.finishGame(how == "missing" ? int16_t{50} : int16_t{400});
+    QVERIFY(h.scoreGame(how == "missing" ? 50 : 400));
+    if (how == "missing") PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
+    FormWin* win = h.closeSheet();
     QVERIFY(win);
     if (how == "gone") {
         QVERIFY(QFile::remove(h.path(table)));
@@ -317,7 +352,6 @@ void TopTenTest::listWindowPausesTheClockWhileOpen() {
     QVERIFY(list && list->isVisible());
     QVERIFY(!h.main->isEnabled());
     QVERIFY(!h.main->Timer1->isActive());
-    QCOMPARE(int(list->TimerWasOn), clockWasOn ? -1 : 0);
 
     list->close();
     QVERIFY(!h.main->formScore.loaded());

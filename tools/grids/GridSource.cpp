@@ -233,7 +233,7 @@ bool writeTable(const std::string& path, const std::vector<Entry>& entries) {
     for (const auto& e : entries) {
         std::array<int16_t, 36> cells{};
         for (int k = 0; k < kCells; ++k) cells[k] = e.grid[k];
-        if (!appendGridFile(path, cells, buf)) return false;
+        if (appendGridFile(path, cells, buf) != TableAppend::Appended) return false;
     }
     return true;
 }
