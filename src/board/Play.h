@@ -154,9 +154,6 @@ public:
         bool offerName = false;
     };
     SheetClose closeSheet();
-    // The top-ten check of a total at a level; true when the total enters (or the check failed,
-    // which asks for a name all the same). An entry it finds waits for a name window of its own: a later check neither erases nor replaces it.
-    bool checkTopTen(int level, int16_t total);
     // An entry waits and no name window is open: the next one opens for it. One name window at
     // a time: a second entry waits until the first window has closed.
     bool nameDue() const { return !waiting_.empty() && !sideOpen(Side::Name); }
@@ -227,6 +224,10 @@ private:
     friend struct test::PlayAccess; // tests set up a board or counters the rules could not reach
     void endEditor();
     std::string failureText() const; // a level that cannot be loaded
+    // The top-ten check of a total at a level; true when the total enters (or the check failed,
+    // which asks for a name all the same). An entry it finds waits for a name window of its own:
+    // a later check neither erases nor replaces it.
+    bool checkTopTen(int level, int16_t total);
 
     // Module-level data of the game.
     Board board_;
