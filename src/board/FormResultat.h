@@ -13,8 +13,23 @@ namespace vx {
 
 class FormStart;
 
-class FormResultat : public SideWindow {
+namespace test {
+struct WindowAccess;
+}
+
+// The sheet's labels and boxes: only the sheet and the window tests' support reach them.
+struct FormResultatParts {
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr, *Label9 = nullptr, *Label10 = nullptr;
+    QLineEdit *TextHint = nullptr, *TotHint = nullptr, *TextErreur = nullptr, *TotFaux = nullptr;
+    QLineEdit *TextJuste = nullptr, *TotJuste = nullptr, *TextPenality = nullptr, *TotPenality = nullptr;
+    QLineEdit* FinalTotal = nullptr;
+};
+
+class FormResultat : public SideWindow, private FormResultatParts {
     Q_OBJECT
+    friend struct test::WindowAccess;
+
 public:
     // Its Form_Load: places the sheet and shows the game's numbers. The bulb has stopped the
     // clock already, so the sheet leaves it alone; the main window redraws the board itself as
@@ -22,9 +37,6 @@ public:
     FormResultat(FormStart& main, const ScoreSheet& sheet);
     void setFrenchRowLabels();
 
-    QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9, *Label10;
-    QLineEdit *TextHint, *TotHint, *TextErreur, *TotFaux, *TextJuste, *TotJuste, *TextPenality, *TotPenality,
-        *FinalTotal;
 
 protected:
     // The sheet's close: the marks, the top-ten check and maybe the name window, in the main window.

@@ -31,8 +31,64 @@ class FormOption;
 class FormAbout;
 class FormHelp;
 
-class FormStart : public QMainWindow, public MainWindow {
+namespace test {
+struct WindowAccess;
+}
+
+// The main window's controls, menus and side windows. They are FormStart's own: only the
+// window, its keyboard and screen reader layer (BoardKeys) and the window tests' support
+// (test::WindowAccess) reach them.
+struct FormStartParts {
+    // Controls, named as the game names them.
+    QLabel* Label1 = nullptr;
+    PictureBox* French = nullptr;
+    PictureBox* English = nullptr;
+    QFrame* Frame1 = nullptr;
+    std::array<GraphicButton*, 5> Motif{};
+    GraphicButton* Solution = nullptr;
+    QFrame* Frame2 = nullptr;
+    std::array<PictureBox*, kCells> Cell{};
+    std::array<GraphicButton*, 5> ComMotif{};
+    QLabel* PointS = nullptr;
+    QLabel* Temps = nullptr;
+    QTimer* Timer1 = nullptr;
+    // Keyboard play and the screen reader's texts.
+    BoardKeys* boardKeys = nullptr;
+
+    // Menus.
+    QMenu* FileMenu = nullptr;
+    QMenu* MnuNew = nullptr;
+    std::array<QAction*, 4> MnuLevelItem{};
+    QMenu* MnuScoreItem = nullptr;
+    std::array<QAction*, 4> MnuLItem{};
+    QAction* MnuExitItem = nullptr;
+    QMenu* MnuPatern = nullptr;
+    QAction* MnuCreateItem = nullptr;
+    QMenu* MnuSaveItem = nullptr;
+    std::array<QAction*, 4> MnuLev{};
+    QAction* MnuStopItem = nullptr;
+    QMenu* MnuOption = nullptr;
+    QAction* MnuPaternItem = nullptr;
+    QAction* MnuCheatItem = nullptr;
+    QAction* MnuSaveOptItem = nullptr;
+    QMenu* MnuHelp = nullptr;
+    QAction* MnuHowItem = nullptr;
+    QAction* MnuAboutItem = nullptr;
+
+    // Side windows.
+    FormSlot<FormResultat> formResultat;
+    FormSlot<FormScore> formScore;
+    FormSlot<FormWin> formWin;
+    FormSlot<FormOption> formOption;
+    FormSlot<FormAbout> formAbout;
+    FormSlot<FormHelp> formHelp;
+};
+
+class FormStart : public QMainWindow, public MainWindow, private FormStartParts {
     Q_OBJECT
+    friend class BoardKeys;
+    friend struct test::WindowAccess;
+
 public:
     FormStart(Play& play, Services& services);
     ~FormStart() override;
@@ -102,50 +158,6 @@ public:
     void MnuAboutItem_Click();
     void MnuHowItem_Click();
 
-    // ---- controls, named as the game names them
-    QLabel* Label1 = nullptr;
-    PictureBox* French = nullptr;
-    PictureBox* English = nullptr;
-    QFrame* Frame1 = nullptr;
-    std::array<GraphicButton*, 5> Motif{};
-    GraphicButton* Solution = nullptr;
-    QFrame* Frame2 = nullptr;
-    std::array<PictureBox*, kCells> Cell{};
-    std::array<GraphicButton*, 5> ComMotif{};
-    QLabel* PointS = nullptr;
-    QLabel* Temps = nullptr;
-    QTimer* Timer1 = nullptr;
-    // Keyboard play and the screen reader's texts.
-    BoardKeys* boardKeys = nullptr;
-
-    // ---- menus
-    QMenu* FileMenu = nullptr;
-    QMenu* MnuNew = nullptr;
-    std::array<QAction*, 4> MnuLevelItem{};
-    QMenu* MnuScoreItem = nullptr;
-    std::array<QAction*, 4> MnuLItem{};
-    QAction* MnuExitItem = nullptr;
-    QMenu* MnuPatern = nullptr;
-    QAction* MnuCreateItem = nullptr;
-    QMenu* MnuSaveItem = nullptr;
-    std::array<QAction*, 4> MnuLev{};
-    QAction* MnuStopItem = nullptr;
-    QMenu* MnuOption = nullptr;
-    QAction* MnuPaternItem = nullptr;
-    QAction* MnuCheatItem = nullptr;
-    QAction* MnuSaveOptItem = nullptr;
-    QMenu* MnuHelp = nullptr;
-    QAction* MnuHowItem = nullptr;
-    QAction* MnuAboutItem = nullptr;
-
-    // ---- side windows
-    FormSlot<FormResultat> formResultat;
-    FormSlot<FormScore> formScore;
-    FormSlot<FormWin> formWin;
-    FormSlot<FormOption> formOption;
-    FormSlot<FormAbout> formAbout;
-    FormSlot<FormHelp> formHelp;
-
 signals:
     // The program ends: File > Exit or the close box.
     void ended();
@@ -155,6 +167,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Every caption and screen reader text in the language the game has just taken.
+    void showLanguage(Lang lang);
     void buildControls();
     void buildMenus();
     QAction* addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command,

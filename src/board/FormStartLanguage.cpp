@@ -13,7 +13,7 @@ namespace vx {
 namespace {
 
 // Submenus take their caption as a title, plain items as their text.
-void setCaption(FormStart& w, MenuItem item, const QString& text) {
+void setCaption(FormStartParts& w, MenuItem item, const QString& text) {
     auto title = [&](QMenu* menu) { menu->setTitle(text); };
     auto plain = [&](QAction* action) { action->setText(text); };
     switch (item) {
@@ -45,23 +45,23 @@ void setCaption(FormStart& w, MenuItem item, const QString& text) {
     }
 }
 
-// The game has taken the language already.
-void switchTo(FormStart& w, Lang lang) {
-    for (const CaptionRow& row : kMenuCaptions) setCaption(w, row.item, fromUtf8(menuCaption(row.item, lang)));
-    w.boardKeys->languageChanged();
-    w.render();
-}
-
 } // namespace
+
+// The game has taken the language already.
+void FormStart::showLanguage(Lang lang) {
+    for (const CaptionRow& row : kMenuCaptions) setCaption(*this, row.item, fromUtf8(menuCaption(row.item, lang)));
+    boardKeys->languageChanged();
+    render();
+}
 
 void FormStart::SetFrench() {
     s_.setLanguage(Lang::French);
-    switchTo(*this, Lang::French);
+    showLanguage(Lang::French);
 }
 
 void FormStart::SetEnglish() {
     s_.setLanguage(Lang::English);
-    switchTo(*this, Lang::English);
+    showLanguage(Lang::English);
 }
 void FormStart::French_Click() { SetFrench(); }
 void FormStart::English_Click() { SetEnglish(); }

@@ -36,8 +36,8 @@ FormStart& Harness::start() {
 void Harness::runClock() {
     shared.chooseDataPath(dir.path().toStdString());
     writeGrids(QStringLiteral("Level1.dat"), kAllSkulls);
-    main->MnuLevelItem[0]->trigger();
-    QVERIFY(main->Timer1->isActive());
+    parts(*main).MnuLevelItem[0]->trigger();
+    QVERIFY(parts(*main).Timer1->isActive());
 }
 
 FormResultat* Harness::scoreGame(int total, int level) {
@@ -58,7 +58,7 @@ FormResultat* Harness::scoreGame(int total, int level) {
         return nullptr;
     table.close();
     const qsizetype messagesBefore = messages.texts.size();
-    main->MnuLevelItem[static_cast<size_t>(level - 1)]->trigger();
+    parts(*main).MnuLevelItem[static_cast<size_t>(level - 1)]->trigger();
     // The level's message was read; the test looks at what follows it.
     if (messages.texts.size() != messagesBefore + 1 || !messages.texts.last().startsWith(" playing Pattern"))
         return nullptr;
@@ -67,14 +67,14 @@ FormResultat* Harness::scoreGame(int total, int level) {
     for (int i = 0; i < hints; ++i) main->Cell_DragDrop(kCells - 1, kHintPicture);
     for (int s = 0; s < 60 * minutes; ++s) main->Timer1_Timer();
     main->Solution_Click();
-    FormResultat* sheet = main->formResultat.get();
+    FormResultat* sheet = parts(*main).formResultat.get();
     if (!sheet || shared.sheet().total != total) return nullptr;
     return sheet;
 }
 
 FormWin* Harness::closeSheet() {
-    if (FormResultat* sheet = main->formResultat.get()) sheet->close();
-    return main->formWin.get();
+    if (FormResultat* sheet = parts(*main).formResultat.get()) sheet->close();
+    return parts(*main).formWin.get();
 }
 
 FormWin* Harness::finishGame(int total, int level) {
@@ -124,9 +124,9 @@ std::vector<SideWindowCase> sideWindows() {
         {"score sheet",
          [](Harness& h) -> QWidget* {
              h.writeGrids(QStringLiteral("Level1.dat"), "SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA");
-             h.main->MnuLevelItem[0]->trigger();
+             parts(*h.main).MnuLevelItem[0]->trigger();
              h.main->Solution_Click();
-             return h.main->formResultat.get();
+             return parts(*h.main).formResultat.get();
          }},
         {"name window",
          [](Harness& h) -> QWidget* {
@@ -135,22 +135,22 @@ std::vector<SideWindowCase> sideWindows() {
         {"top-ten list",
          [](Harness& h) -> QWidget* {
              h.main->MnuLItem_Click(1);
-             return h.main->formScore.get();
+             return parts(*h.main).formScore.get();
          }},
         {"Options",
          [](Harness& h) -> QWidget* {
              h.main->MnuSaveOptItem_Click();
-             return h.main->formOption.get();
+             return parts(*h.main).formOption.get();
          }},
         {"help",
          [](Harness& h) -> QWidget* {
              h.main->MnuHowItem_Click();
-             return h.main->formHelp.get();
+             return parts(*h.main).formHelp.get();
          }},
         {"intro from the menu",
          [](Harness& h) -> QWidget* {
              h.main->MnuAboutItem_Click();
-             return h.main->formAbout.get();
+             return parts(*h.main).formAbout.get();
          }},
     };
 }

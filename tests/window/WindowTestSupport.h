@@ -1,6 +1,7 @@
 // Test doubles of the desktop seams, and a fresh main window for each window test.
 #pragma once
 
+#include "board/FormResultat.h"
 #include "board/FormStart.h"
 
 #include "Files.h"
@@ -23,6 +24,15 @@ class FormWin;
 } // namespace vx
 
 namespace vx::test {
+
+// The controls, menus and side windows of a main window, and the labels and boxes of a score
+// sheet, as a window test reaches them; the windows keep them private from every other class.
+struct WindowAccess {
+    static FormStartParts& parts(FormStart& main) { return main; }
+    static FormResultatParts& parts(FormResultat& sheet) { return sheet; }
+};
+inline FormStartParts& parts(FormStart& main) { return WindowAccess::parts(main); }
+inline FormResultatParts& parts(FormResultat& sheet) { return WindowAccess::parts(sheet); }
 
 // Records every message; an optional hook runs while the "box" is open.
 class RecordingMessages final : public MessageBoxSeam {

@@ -30,7 +30,7 @@ namespace {
 
 // A key pressed where the main window keeps its focus, or on another of its controls.
 void press(FormStart& m, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier, QWidget* to = nullptr) {
-    QTest::keyClick(to ? to : static_cast<QWidget*>(m.French), key, mods);
+    QTest::keyClick(to ? to : static_cast<QWidget*>(parts(m).French), key, mods);
 }
 
 int16_t state(Harness& h, int k) { return h.shared.board().PlayerGrid[static_cast<size_t>(k)]; }
@@ -41,7 +41,7 @@ QString accDescription(QObject* o) { return QAccessible::queryAccessibleInterfac
 int framedCell(FormStart& m) {
     int found = -1;
     for (int k = 0; k < kCells; ++k) {
-        if (!m.Cell[k]->hasCursorFrame()) continue;
+        if (!parts(m).Cell[k]->hasCursorFrame()) continue;
         if (found >= 0) return -2; // more than one
         found = k;
     }
@@ -133,27 +133,27 @@ private slots:
 void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     const Art& art = Art::get();
     const auto hidden = grid(kAllMotifs);
 
     press(m, Qt::Key_2); // cell 0
     QCOMPARE(state(h, 0), 1);
-    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{art.overlay(1)});
+    QCOMPARE(parts(m).Cell[0]->content().painted, QVector<const Picture*>{art.overlay(1)});
     press(m, Qt::Key_Right);
     press(m, Qt::Key_3, Qt::KeypadModifier); // cell 1, from the keypad
     QCOMPARE(state(h, 1), 2);
     // The same as the drop it stands for: a drop of the mask on cell 2 shows the same.
     m.Cell_DragDrop(2, 2);
-    QVERIFY(m.Cell[1]->content() == m.Cell[2]->content());
+    QVERIFY(parts(m).Cell[1]->content() == parts(m).Cell[2]->content());
 
     press(m, Qt::Key_Down); // cell 7
     press(m, Qt::Key_H);
     QCOMPARE(state(h, 7), kHinted);
     QCOMPARE(h.shared.counters().HintCount, 1);
-    QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
-    QCOMPARE(m.Cell[7]->content().back, QColor(192, 192, 192));
-    QCOMPARE(m.Cell[7]->content().painted, QVector<const Picture*>{art.overlay(hidden[7])});
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("-20"));
+    QCOMPARE(parts(m).Cell[7]->content().back, QColor(192, 192, 192));
+    QCOMPARE(parts(m).Cell[7]->content().painted, QVector<const Picture*>{art.overlay(hidden[7])});
     press(m, Qt::Key_1); // refused on a hinted cell
     press(m, Qt::Key_Delete); // as a click: a hinted cell stays
     QCOMPARE(state(h, 7), kHinted);
@@ -166,21 +166,21 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     press(m, Qt::Key_Up); // cell 0
     press(m, Qt::Key_Delete);
     QCOMPARE(state(h, 0), kEmpty);
-    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{});
+    QCOMPARE(parts(m).Cell[0]->content().painted, QVector<const Picture*>{});
 
     press(m, Qt::Key_Enter, Qt::KeypadModifier); // the bulb
-    FormResultat* sheet = m.formResultat.get();
+    FormResultat* sheet = parts(m).formResultat.get();
     QVERIFY(sheet);
     QVERIFY(!m.isEnabled());
-    QVERIFY(!m.Timer1->isActive());
-    QCOMPARE(sheet->TextHint->text(), QStringLiteral("1"));
-    QCOMPARE(sheet->TextJuste->text(), QStringLiteral("1")); // cell 2; cell 1 holds a mask on an atom
-    QCOMPARE(sheet->TextErreur->text(), QStringLiteral("34"));
-    QCOMPARE(m.boardKeys->cursor().shown, false);
+    QVERIFY(!parts(m).Timer1->isActive());
+    QCOMPARE(parts(*sheet).TextHint->text(), QStringLiteral("1"));
+    QCOMPARE(parts(*sheet).TextJuste->text(), QStringLiteral("1")); // cell 2; cell 1 holds a mask on an atom
+    QCOMPARE(parts(*sheet).TextErreur->text(), QStringLiteral("34"));
+    QCOMPARE(parts(m).boardKeys->cursor().shown, false);
     // A disabled main window takes no board key.
-    const int cell = m.boardKeys->cursor().cell;
-    QVERIFY(m.boardKeys->keyDown(39, 0));
-    QCOMPARE(m.boardKeys->cursor().cell, cell);
+    const int cell = parts(m).boardKeys->cursor().cell;
+    QVERIFY(parts(m).boardKeys->keyDown(39, 0));
+    QCOMPARE(parts(m).boardKeys->cursor().cell, cell);
     sheet->close();
     QVERIFY(m.isEnabled());
     // The score sheet has closed; keys still walk the board, and a key on a cross empties it as a click.
@@ -188,7 +188,7 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     press(m, Qt::Key_Delete);
     QCOMPARE(state(h, 0), kEmpty);
     press(m, Qt::Key_Return); // the bulb is out of use after the game
-    QVERIFY(!m.formResultat.loaded());
+    QVERIFY(!parts(m).formResultat.loaded());
 }
 
 void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
@@ -199,10 +199,10 @@ void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
         press(m, k);
     QVERIFY(h.shared.board().PlayerGrid == before.PlayerGrid);
     QCOMPARE(h.shared.counters().HintCount, 0);
-    QVERIFY(!m.formResultat.loaded());
+    QVERIFY(!parts(m).formResultat.loaded());
     QCOMPARE(framedCell(m), -1);
     press(m, Qt::Key_Right);
-    QCOMPARE(m.boardKeys->cursor().cell, 1);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 1);
     QCOMPARE(framedCell(m), 1);
 }
 
@@ -212,7 +212,7 @@ void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     press(m, Qt::Key_F1); // the level command's own key still starts a game
     QCOMPARE(h.messages.texts.size(), 1);
-    QVERIFY(m.Timer1->isActive());
+    QVERIFY(parts(m).Timer1->isActive());
     const struct {
         Qt::Key key;
         Qt::KeyboardModifiers mods;
@@ -223,22 +223,22 @@ void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
                 {Qt::Key_Return, Qt::ShiftModifier}};
     for (const auto& k : keys) press(m, k.key, k.mods);
     for (int c = 0; c < kCells; ++c) QCOMPARE(state(h, c), kEmpty);
-    QCOMPARE(m.boardKeys->cursor().cell, 0);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 0);
     QCOMPARE(h.shared.counters().HintCount, 0);
-    QVERIFY(!m.formResultat.loaded());
+    QVERIFY(!parts(m).formResultat.loaded());
     // Escape still hides the tiles.
     m.MnuPaternItem_Click();
     press(m, Qt::Key_Escape);
-    QVERIFY(!m.ComMotif[0]->isVisible());
+    QVERIFY(!parts(m).ComMotif[0]->isVisible());
 }
 
 void BoardKeysTest::keysInTheEditor() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
     press(m, Qt::Key_Down);
-    QCOMPARE(m.boardKeys->cursor().cell, 6);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 6);
     m.MnuCreateItem_Click(); // the cursor starts again at the top left
-    QCOMPARE(m.boardKeys->cursor().cell, 0);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 0);
     QCOMPARE(framedCell(m), -1);
     press(m, Qt::Key_3);
     QCOMPARE(state(h, 0), 2);
@@ -248,8 +248,8 @@ void BoardKeysTest::keysInTheEditor() {
              QStringLiteral("No hint or bulb in the editor: Ctrl+F1 to F4 save the grid, Ctrl+A leaves it"));
     press(m, Qt::Key_Return); // and so is the bulb
     QCOMPARE(state(h, 1), kEmpty);
-    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
-    QVERIFY(!m.formResultat.loaded());
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("000"));
+    QVERIFY(!parts(m).formResultat.loaded());
     press(m, Qt::Key_1);
     QCOMPARE(state(h, 1), 0);
     m.MnuStopItem_Click();
@@ -262,21 +262,21 @@ void BoardKeysTest::keysReachTheBoardWhateverControlHasTheFocus() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.MnuLevelItem[0]->trigger();
-    m.Motif[1]->setFocus(); // a button would take the arrows to walk the focus
-    press(m, Qt::Key_Right, Qt::NoModifier, m.Motif[1]);
-    QCOMPARE(m.boardKeys->cursor().cell, 1);
-    press(m, Qt::Key_Down, Qt::NoModifier, m.Cell[20]);
-    press(m, Qt::Key_2, Qt::NoModifier, m.PointS);
+    parts(m).MnuLevelItem[0]->trigger();
+    parts(m).Motif[1]->setFocus(); // a button would take the arrows to walk the focus
+    press(m, Qt::Key_Right, Qt::NoModifier, parts(m).Motif[1]);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 1);
+    press(m, Qt::Key_Down, Qt::NoModifier, parts(m).Cell[20]);
+    press(m, Qt::Key_2, Qt::NoModifier, parts(m).PointS);
     QCOMPARE(state(h, 7), 1);
     // The drop parks the focus on the French flag, as a drop with the mouse does.
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(parts(m).French));
 }
 
 void BoardKeysTest::cursorFrameFollowsTheGame() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     // A game played with the mouse shows no frame.
     m.Cell_DragDrop(3, 1);
     m.Cell_DragDrop(4, kHintPicture);
@@ -288,23 +288,23 @@ void BoardKeysTest::cursorFrameFollowsTheGame() {
     QCOMPARE(framedCell(m), 7);
     m.RedrawBoard(); // a full redraw keeps it
     QCOMPARE(framedCell(m), 7);
-    m.MnuLevelItem[0]->trigger(); // a new game: top left, not drawn until a key
+    parts(m).MnuLevelItem[0]->trigger(); // a new game: top left, not drawn until a key
     QCOMPARE(framedCell(m), -1);
-    QCOMPARE(m.boardKeys->cursor().cell, 0);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 0);
     press(m, Qt::Key_1);
     QCOMPARE(framedCell(m), 0);
     press(m, Qt::Key_Return); // the bulb: the game ends
-    QVERIFY(m.formResultat.loaded());
+    QVERIFY(parts(m).formResultat.loaded());
     QCOMPARE(framedCell(m), -1);
-    m.formResultat.get()->close();
+    parts(m).formResultat.get()->close();
     QCOMPARE(framedCell(m), -1);
 }
 
 void BoardKeysTest::cursorFrameIsTwoPixelsThatStandOutOnEveryCell() {
     StartedGame h(kAllMotifs, 3);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
-    PictureBox* cell = m.Cell[14];
+    parts(m).MnuLevelItem[0]->trigger();
+    PictureBox* cell = parts(m).Cell[14];
     const Art& art = Art::get();
     // Every tile and no tile, each motif, the hint's grey and the cross.
     std::vector<PictureContent> looks;
@@ -348,12 +348,12 @@ void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
         QWidget* w;
         const char* english;
         const char* french;
-    } controls[] = {{m.Motif[0], "Skull", "Crâne"},   {m.Motif[1], "Atom", "Atome"},
-                    {m.Motif[2], "Mask", "Masque"},       {m.Motif[3], "Barrel", "Tonneau"},
-                    {m.Motif[4], "Hint", "Indice"},       {m.Solution, "Bulb", "Ampoule"},
-                    {m.French, "French", "Français"}, {m.English, "English", "Anglais"},
-                    {m.PointS, "Points: 000", "Points : 000"}, {m.Temps, "Time: 00:00:00", "Temps : 00:00:00"},
-                    {m.Frame2, "Board", "Grille"}};
+    } controls[] = {{parts(m).Motif[0], "Skull", "Crâne"},   {parts(m).Motif[1], "Atom", "Atome"},
+                    {parts(m).Motif[2], "Mask", "Masque"},       {parts(m).Motif[3], "Barrel", "Tonneau"},
+                    {parts(m).Motif[4], "Hint", "Indice"},       {parts(m).Solution, "Bulb", "Ampoule"},
+                    {parts(m).French, "French", "Français"}, {parts(m).English, "English", "Anglais"},
+                    {parts(m).PointS, "Points: 000", "Points : 000"}, {parts(m).Temps, "Time: 00:00:00", "Temps : 00:00:00"},
+                    {parts(m).Frame2, "Board", "Grille"}};
     QStringList englishDescriptions;
     for (const auto& c : controls) {
         QCOMPARE(accName(c.w), QString::fromUtf8(c.english));
@@ -361,9 +361,9 @@ void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
         englishDescriptions << accDescription(c.w);
     }
     // Each motif's description names its key, the hint's H and the bulb's Return.
-    for (int i = 0; i < 4; ++i) QVERIFY(accDescription(m.Motif[i]).contains(QString::number(i + 1)));
-    QVERIFY(accDescription(m.Motif[4]).contains(QLatin1String("H")));
-    QVERIFY(accDescription(m.Solution).contains(QLatin1String("Return")));
+    for (int i = 0; i < 4; ++i) QVERIFY(accDescription(parts(m).Motif[i]).contains(QString::number(i + 1)));
+    QVERIFY(accDescription(parts(m).Motif[4]).contains(QLatin1String("H")));
+    QVERIFY(accDescription(parts(m).Solution).contains(QLatin1String("Return")));
     m.French_Click();
     int i = 0;
     for (const auto& c : controls) {
@@ -371,10 +371,10 @@ void BoardKeysTest::controlsAreNamedInTheCurrentLanguage() {
         QVERIFY(accDescription(c.w) != englishDescriptions[i++]);
     }
     m.English_Click();
-    QCOMPARE(accName(m.Motif[0]), QStringLiteral("Skull"));
+    QCOMPARE(accName(parts(m).Motif[0]), QStringLiteral("Skull"));
     // The board's tooltip names the keys, in English as every tooltip of the window.
     for (const char* word : {"arrows", "1 2 3 4", "H", "Delete", "Return"})
-        QVERIFY2(m.Frame2->toolTip().contains(QLatin1String(word)), word);
+        QVERIFY2(parts(m).Frame2->toolTip().contains(QLatin1String(word)), word);
 }
 
 void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
@@ -392,37 +392,37 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QCOMPARE(said->line(), QStringLiteral("No game under way: F1 to F4 start one"));
     QCOMPARE(lines(), 1);
 
-    m.MnuLevelItem[0]->trigger();
-    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: empty"));
-    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: empty"));
+    parts(m).MnuLevelItem[0]->trigger();
+    QCOMPARE(accName(parts(m).Cell[0]), QStringLiteral("Row 1, column 1: empty"));
+    QCOMPARE(accName(parts(m).Cell[8]), QStringLiteral("Row 2, column 3: empty"));
     press(m, Qt::Key_2);
-    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Row 1, column 1: atom"));
+    QCOMPARE(accName(parts(m).Cell[0]), QStringLiteral("Row 1, column 1: atom"));
     QCOMPARE(said->line(), QStringLiteral("Row 1, column 1: atom"));
     QCOMPARE(lines(), 2);
 
     // Moving the cursor moves the accessible focus; a move against the edge says nothing. The
     // board's description comes with the first cell only.
     press(m, Qt::Key_Down);
-    QVERIFY(!accDescription(m.Cell[6]).isEmpty());
+    QVERIFY(!accDescription(parts(m).Cell[6]).isEmpty());
     press(m, Qt::Key_Right);
-    QVERIFY(accDescription(m.Cell[7]).isEmpty());
-    QVERIFY(accDescription(m.Cell[6]).isEmpty());
-    QCOMPARE(log.count(m.Cell[6], QAccessible::Focus), 1);
-    QCOMPARE(log.count(m.Cell[7], QAccessible::Focus), 1);
+    QVERIFY(accDescription(parts(m).Cell[7]).isEmpty());
+    QVERIFY(accDescription(parts(m).Cell[6]).isEmpty());
+    QCOMPARE(log.count(parts(m).Cell[6], QAccessible::Focus), 1);
+    QCOMPARE(log.count(parts(m).Cell[7], QAccessible::Focus), 1);
     for (int i = 0; i < 6; ++i) press(m, Qt::Key_Right);
-    QCOMPARE(log.count(m.Cell[11], QAccessible::Focus), 1);
+    QCOMPARE(log.count(parts(m).Cell[11], QAccessible::Focus), 1);
     for (int k = 0; k < kCells; ++k) {
-        const QAccessible::State s = QAccessible::queryAccessibleInterface(m.Cell[k])->state();
+        const QAccessible::State s = QAccessible::queryAccessibleInterface(parts(m).Cell[k])->state();
         QVERIFY(s.focusable);
         QCOMPARE(bool(s.focused), k == 11);
     }
     int cellFocus = 0;
-    for (PictureBox* c : m.Cell) cellFocus += log.count(c, QAccessible::Focus);
+    for (PictureBox* c : parts(m).Cell) cellFocus += log.count(c, QAccessible::Focus);
     QCOMPARE(cellFocus, 6);
 
     // The hint says the motif and the points; a motif or Delete on that cell says why it stays.
     press(m, Qt::Key_H);
-    QCOMPARE(accName(m.Cell[11]), QStringLiteral("Row 2, column 6: hint: barrel"));
+    QCOMPARE(accName(parts(m).Cell[11]), QStringLiteral("Row 2, column 6: hint: barrel"));
     QCOMPARE(said->line(), QStringLiteral("Row 2, column 6: hint: barrel. Points: -20"));
     for (Qt::Key refused : {Qt::Key_3, Qt::Key_Delete}) {
         const int before = lines();
@@ -431,7 +431,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
         QCOMPARE(lines(), before + 1);
     }
     m.Timer1_Timer();
-    QCOMPARE(accName(m.Temps), QStringLiteral("Time: 00:00:01"));
+    QCOMPARE(accName(parts(m).Temps), QStringLiteral("Time: 00:00:01"));
     // The clock's tick renames its label alone; P reads both counters.
     const int beforeP = lines();
     m.Timer1_Timer();
@@ -442,23 +442,23 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     // A change made with the mouse renames the cell; the player saw it, nothing is said.
     const int beforeMouse = lines();
     m.Cell_DragDrop(8, kHintPicture);
-    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Row 2, column 3: hint: skull"));
-    QCOMPARE(accName(m.PointS), QStringLiteral("Points: -40"));
+    QCOMPARE(accName(parts(m).Cell[8]), QStringLiteral("Row 2, column 3: hint: skull"));
+    QCOMPARE(accName(parts(m).PointS), QStringLiteral("Points: -40"));
     QCOMPARE(lines(), beforeMouse);
 
     // A language switch renames the cells without announcing a change.
     m.French_Click();
-    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : atome"));
-    QCOMPARE(accName(m.Cell[8]), QStringLiteral("Ligne 2, colonne 3 : indice : crâne"));
-    QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : vide"));
+    QCOMPARE(accName(parts(m).Cell[0]), QStringLiteral("Ligne 1, colonne 1 : atome"));
+    QCOMPARE(accName(parts(m).Cell[8]), QStringLiteral("Ligne 2, colonne 3 : indice : crâne"));
+    QCOMPARE(accName(parts(m).Cell[35]), QStringLiteral("Ligne 6, colonne 6 : vide"));
     QCOMPARE(lines(), beforeMouse);
 
     // After the score sheet, the wrong cells say so; no cell has the focus once the game is over.
     m.Solution_Click();
-    QVERIFY(!QAccessible::queryAccessibleInterface(m.Cell[11])->state().focused);
-    m.formResultat.get()->close();
-    QCOMPARE(accName(m.Cell[35]), QStringLiteral("Ligne 6, colonne 6 : faux"));
-    QCOMPARE(accName(m.Cell[0]), QStringLiteral("Ligne 1, colonne 1 : faux")); // hidden skull, atom placed
+    QVERIFY(!QAccessible::queryAccessibleInterface(parts(m).Cell[11])->state().focused);
+    parts(m).formResultat.get()->close();
+    QCOMPARE(accName(parts(m).Cell[35]), QStringLiteral("Ligne 6, colonne 6 : faux"));
+    QCOMPARE(accName(parts(m).Cell[0]), QStringLiteral("Ligne 1, colonne 1 : faux")); // hidden skull, atom placed
 }
 
 void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
@@ -466,38 +466,38 @@ void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
         StartedGame h(kAllMotifs, 3);
         FormStart& m = h.m;
         if (french) m.French_Click();
-        m.MnuLevelItem[0]->trigger();
+        parts(m).MnuLevelItem[0]->trigger();
         m.Solution_Click();
-        FormResultat* s = m.formResultat.get();
+        FormResultat* s = parts(m).formResultat.get();
         QVERIFY(s);
         const struct {
             QLineEdit* box;
             const char* english;
             const char* french;
-        } boxes[] = {{s->TextHint, "Hints", "Indices"},
-                     {s->TotHint, "Hints, points", "Indices, points"},
-                     {s->TextErreur, "Wrong", "Faux"},
-                     {s->TotFaux, "Wrong, points", "Faux, points"},
-                     {s->TextJuste, "Right", "Correct"},
-                     {s->TotJuste, "Right, points", "Correct, points"},
-                     {s->TextPenality, "Time", "Temps"},
-                     {s->TotPenality, "Time, points", "Temps, points"},
-                     {s->FinalTotal, "Total", "Total"}};
+        } boxes[] = {{parts(*s).TextHint, "Hints", "Indices"},
+                     {parts(*s).TotHint, "Hints, points", "Indices, points"},
+                     {parts(*s).TextErreur, "Wrong", "Faux"},
+                     {parts(*s).TotFaux, "Wrong, points", "Faux, points"},
+                     {parts(*s).TextJuste, "Right", "Correct"},
+                     {parts(*s).TotJuste, "Right, points", "Correct, points"},
+                     {parts(*s).TextPenality, "Time", "Temps"},
+                     {parts(*s).TotPenality, "Time, points", "Temps, points"},
+                     {parts(*s).FinalTotal, "Total", "Total"}};
         // Each box is read by its name, which holds its number whole.
         const QString colon = french ? QStringLiteral(" : ") : QStringLiteral(": ");
         for (const auto& b : boxes)
             QCOMPARE(accName(b.box), QString::fromUtf8(french ? b.french : b.english) + colon + b.box->text());
-        QCOMPARE(accName(s->TextErreur), (french ? QStringLiteral("Faux") : QStringLiteral("Wrong")) + colon + "36");
-        QCOMPARE(accName(s->TotFaux), (french ? QStringLiteral("Faux, points") : QStringLiteral("Wrong, points")) + colon + "-720");
+        QCOMPARE(accName(parts(*s).TextErreur), (french ? QStringLiteral("Faux") : QStringLiteral("Wrong")) + colon + "36");
+        QCOMPARE(accName(parts(*s).TotFaux), (french ? QStringLiteral("Faux, points") : QStringLiteral("Wrong, points")) + colon + "-720");
         // The title has the focus as the sheet opens and reads it whole.
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
-        QVERIFY(s->Label10->hasFocus());
-        QVERIFY(accName(s->Label10).contains(colon + "36, -720 points."));
-        QVERIFY(accName(s->Label10).endsWith(colon + "-720"));
+        QVERIFY(parts(*s).Label10->hasFocus());
+        QVERIFY(accName(parts(*s).Label10).contains(colon + "36, -720 points."));
+        QVERIFY(accName(parts(*s).Label10).endsWith(colon + "-720"));
         // Escape closes the sheet as its close box does: the board shows its marks.
         QTest::keyClick(s, Qt::Key_Escape);
-        QVERIFY(!m.formResultat.get());
+        QVERIFY(!parts(m).formResultat.get());
         QCOMPARE(m.play().phase(), Phase::NoGame);
     }
 }

@@ -22,10 +22,10 @@ struct EditorState {
 };
 
 EditorState stateOf(FormStart& m) {
-    return {menuShown(m.FileMenu), m.MnuCreateItem->isEnabled(), menuShown(m.MnuSaveItem),
-            m.MnuStopItem->isEnabled(), m.Frame1->isEnabled(),
+    return {menuShown(parts(m).FileMenu), parts(m).MnuCreateItem->isEnabled(), menuShown(parts(m).MnuSaveItem),
+            parts(m).MnuStopItem->isEnabled(), parts(m).Frame1->isEnabled(),
             // the buttons' own state; a disabled frame greys them out as well
-            !m.Motif[4]->testAttribute(Qt::WA_ForceDisabled), !m.Solution->testAttribute(Qt::WA_ForceDisabled)};
+            !parts(m).Motif[4]->testAttribute(Qt::WA_ForceDisabled), !parts(m).Solution->testAttribute(Qt::WA_ForceDisabled)};
 }
 
 constexpr std::pair<const char*, bool EditorState::*> kStates[] = {
@@ -64,17 +64,17 @@ private slots:
 void EditorTest::createTurnsTheBoardIntoAnEditor() {
     StartedGame h(kAllSkulls);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     for (int i = 0; i < 5; ++i) m.Timer1_Timer();
     m.Solution_Click();
-    m.formResultat.get()->close(); // the board scored, the points at the total
-    QCOMPARE(m.PointS->text(), QStringLiteral("-720"));
-    m.MnuCreateItem->trigger();
+    parts(m).formResultat.get()->close(); // the board scored, the points at the total
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("-720"));
+    parts(m).MnuCreateItem->trigger();
     expectState(m, kEditing);
-    QCOMPARE(m.Motif[4]->backColor(), QColor(192, 192, 192));
-    QCOMPARE(m.Solution->backColor(), QColor(192, 192, 192));
-    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(parts(m).Motif[4]->backColor(), QColor(192, 192, 192));
+    QCOMPARE(parts(m).Solution->backColor(), QColor(192, 192, 192));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("000"));
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
     QCOMPARE(h.shared.gridLoaded(), kFalse);
     for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().Tag[k], std::string("5"));
     m.Cell_DragDrop(0, 3);
@@ -88,10 +88,10 @@ void EditorTest::savingACompleteGridAppendsItUnplayed() {
     h.writeGrids(QStringLiteral("Level2.dat"), kAllSkulls, 1, 1); // played
     h.start();
     FormStart& m = *h.main;
-    m.MnuCreateItem->trigger();
+    parts(m).MnuCreateItem->trigger();
     drawAll(m, 1); // a grid of one motif is saved like any other
     m.Cell_DragDrop(35, 2);
-    m.MnuLev[1]->trigger();
+    parts(m).MnuLev[1]->trigger();
     QVERIFY(h.messages.texts.isEmpty());
     const QByteArray bytes = h.read(QStringLiteral("Level2.dat"));
     QCOMPARE(bytes.size(), 2 * 74);
@@ -100,39 +100,39 @@ void EditorTest::savingACompleteGridAppendsItUnplayed() {
     QCOMPARE(added.cells[35], int16_t(2));
     QCOMPARE(added.mark, int16_t(0));
     expectState(m, kNotEditing);
-    QCOMPARE(m.Motif[4]->backColor(), QColor(255, 128, 0));
+    QCOMPARE(parts(m).Motif[4]->backColor(), QColor(255, 128, 0));
     for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().PlayerGrid[k], kEmpty);
-    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+    for (auto* c : parts(m).Cell) QVERIFY(c->content().painted.isEmpty());
 }
 
 void EditorTest::savingAnIncompleteGridShowsThePromptAndLosesIt() {
     Harness h;
     FormStart& m = h.start();
-    m.MnuCreateItem->trigger();
+    parts(m).MnuCreateItem->trigger();
     drawAll(m, 0);
     m.Cell_Click(17);
-    m.MnuLev[0]->trigger();
+    parts(m).MnuLev[0]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("You must complete the grid in order to save it !")});
     QVERIFY(!QFile::exists(h.path(QStringLiteral("Level1.dat"))));
     expectState(m, kNotEditing);
     QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 
     h.main->SetFrench(); // the prompt in use follows the language
-    m.MnuCreateItem->trigger();
-    m.MnuLev[3]->trigger();
+    parts(m).MnuCreateItem->trigger();
+    parts(m).MnuLev[3]->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("Vous devez compléter la grille avant d' enregistrer !"));
 }
 
 void EditorTest::abortLeavesWithoutSaving() {
     Harness h;
     FormStart& m = h.start();
-    m.MnuCreateItem->trigger();
+    parts(m).MnuCreateItem->trigger();
     drawAll(m, 2);
-    m.MnuStopItem->trigger();
+    parts(m).MnuStopItem->trigger();
     expectState(m, kNotEditing);
     QVERIFY(h.messages.texts.isEmpty());
     for (int n = 1; n <= 4; ++n) QVERIFY(!QFile::exists(h.path(QStringLiteral("Level%1.dat").arg(n))));
-    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+    for (auto* c : parts(m).Cell) QVERIFY(c->content().painted.isEmpty());
 }
 
 void EditorTest::saveItemsOutsideTheEditorDoNothing() {
@@ -142,9 +142,9 @@ void EditorTest::saveItemsOutsideTheEditorDoNothing() {
     const QByteArray before = h.read(QStringLiteral("Level1.dat"));
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier); // between games
     QVERIFY(h.messages.texts.isEmpty());
-    m.MnuLevelItem[0]->trigger(); // during a game
+    parts(m).MnuLevelItem[0]->trigger(); // during a game
     const QByteArray during = h.read(QStringLiteral("Level1.dat"));
-    for (int n = 0; n < 4; ++n) m.MnuLev[n]->trigger();
+    for (int n = 0; n < 4; ++n) parts(m).MnuLev[n]->trigger();
     QCOMPARE(h.messages.texts.size(), 1); // only the level's own message
     QCOMPARE(h.read(QStringLiteral("Level1.dat")), during);
     QVERIFY(before != during);
@@ -155,42 +155,42 @@ void EditorTest::createIsNotReachedDuringAGame() {
     StartedGame h(kAllSkulls);
     FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier);
-    QVERIFY(menuShown(m.FileMenu));
+    QVERIFY(menuShown(parts(m).FileMenu));
     QCOMPARE(h.shared.gridLoaded(), kTrue);
-    QVERIFY(!m.Motif[4]->testAttribute(Qt::WA_ForceDisabled));
+    QVERIFY(!parts(m).Motif[4]->testAttribute(Qt::WA_ForceDisabled));
 }
 
 void EditorTest::revealInTheEditorFindsNoGrid() {
     StartedGame h(kAllSkulls);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     m.Solution_Click();
-    m.formResultat.get()->close();
-    m.MnuCreateItem->trigger();
-    m.MnuCheatItem->trigger();
+    parts(m).formResultat.get()->close();
+    parts(m).MnuCreateItem->trigger();
+    parts(m).MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
-    m.MnuStopItem->trigger();
-    m.MnuCheatItem->trigger();
+    parts(m).MnuStopItem->trigger();
+    parts(m).MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
-    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+    for (auto* c : parts(m).Cell) QVERIFY(c->content().painted.isEmpty());
 }
 
 void EditorTest::anUnwritableTableKeepsTheDrawing() {
     Harness h;
     FormStart& m = h.start();
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Level3.dat"))); // a directory under the table's name
-    m.MnuCreateItem->trigger();
+    parts(m).MnuCreateItem->trigger();
     drawAll(m, 3);
-    m.MnuLev[2]->trigger();
+    parts(m).MnuLev[2]->trigger();
     QCOMPARE(h.messages.texts.size(), 1);
     QVERIFY(h.messages.texts[0].contains(QStringLiteral("could not be saved")));
     expectState(m, kEditing); // still editing, the drawing intact
     for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().PlayerGrid[k], 3);
     // Once the way is clear the same drawing saves.
     QVERIFY(QDir(h.dir.path()).rmdir(QStringLiteral("Level3.dat")));
-    m.MnuLev[2]->trigger();
+    parts(m).MnuLev[2]->trigger();
     QCOMPARE(h.read(QStringLiteral("Level3.dat")).size(), 74);
     expectState(m, kNotEditing);
 }

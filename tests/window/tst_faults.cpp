@@ -115,8 +115,8 @@ struct PlayState {
 };
 PlayState playState(Harness& h) {
     const Board& b = h.shared.board();
-    return {b.PlayerGrid, b.Tag, b.cells, h.main->PointS->text(), h.main->Temps->text(),
-            h.shared.counters().Score, h.shared.gridLoaded(), h.main->Timer1->isActive()};
+    return {b.PlayerGrid, b.Tag, b.cells, parts(*h.main).PointS->text(), parts(*h.main).Temps->text(),
+            h.shared.counters().Score, h.shared.gridLoaded(), parts(*h.main).Timer1->isActive()};
 }
 
 } // namespace
@@ -142,7 +142,7 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
     Hostile h;
     FormStart& m = *h.main;
     // A game of level 2 under way: motifs placed, a hint bought, the clock at 00:01:05.
-    m.MnuLevelItem[1]->trigger();
+    parts(m).MnuLevelItem[1]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 1 of 3")});
     m.Cell_DragDrop(0, 2);
     m.Cell_DragDrop(7, 4);
@@ -152,7 +152,7 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
     const PlayState before = playState(h);
     const Snapshot files = snapshot(h.dir.path());
     h.messages.texts.clear();
-    h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { m.MnuLevelItem[0]->trigger(); });
+    h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { parts(m).MnuLevelItem[0]->trigger(); });
 
     QCOMPARE(h.messages.texts, QStringList{kNoDataFile});
     QVERIFY(snapshot(h.dir.path()) == files);
@@ -163,18 +163,18 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
     QCOMPARE(h.shared.counters().CurrentLevel, 1);
     QCOMPARE(h.shared.counters().HintCount, 0);
     QCOMPARE(h.shared.counters().PenaltyMinutes, 0);
-    QVERIFY(!m.Frame1->isEnabled());
-    QVERIFY(menuShown(m.MnuPatern));
-    QVERIFY(menuShown(m.MnuOption));
+    QVERIFY(!parts(m).Frame1->isEnabled());
+    QVERIFY(menuShown(parts(m).MnuPatern));
+    QVERIFY(menuShown(parts(m).MnuOption));
     QVERIFY(!QDir(h.dir.path() + QStringLiteral("/gone")).exists());
 
     // The game goes on: a level that can be read still starts.
     h.user.reset();
     if (Fault(fault) == Fault::Missing) PlayAccess::dataPath(h.shared) = h.data.toStdString() + "/";
     h.messages.texts.clear();
-    m.MnuLevelItem[1]->trigger();
+    parts(m).MnuLevelItem[1]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 2 of 3")});
-    QVERIFY(m.Frame1->isEnabled());
+    QVERIFY(parts(m).Frame1->isEnabled());
 }
 
 void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
@@ -188,17 +188,17 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
 
     // An unreadable table counts as qualifying: the name window opens, with no rank found.
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { h.closeSheet(); });
-    FormWin* win = m.formWin.get();
+    FormWin* win = parts(m).formWin.get();
     QVERIFY(win);
     QCOMPARE(h.shared.scoreRank(), 0);
     win->TextName->setText(QStringLiteral("Ines"));
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { win->Command1_Click(); });
     QCOMPARE(h.messages.texts, QStringList{kScoreNotStored});
-    QVERIFY(!m.formWin.loaded());
+    QVERIFY(!parts(m).formWin.loaded());
 
     // The list of that level stays empty, or shows the ten zero entries of an empty table.
-    m.MnuLItem[0]->trigger();
-    FormScore* list = m.formScore.get();
+    parts(m).MnuLItem[0]->trigger();
+    FormScore* list = parts(m).formScore.get();
     QVERIFY(list);
     QCOMPARE(list->List1->count(), Fault(fault) == Fault::Full ? 10 : 0);
     list->close();
@@ -214,20 +214,20 @@ void FaultsTest::editedGridThatCannotBeSavedStaysOnTheBoard() {
     MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Level1.dat")});
     const Snapshot files = snapshot(h.dir.path());
 
-    m.MnuCreateItem->trigger();
+    parts(m).MnuCreateItem->trigger();
     const std::array<int16_t, 36> drawn = grid(kAllMotifs);
     for (int k = 0; k < kCells; ++k) m.Cell_DragDrop(k, drawn[static_cast<size_t>(k)]);
-    h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { m.MnuLev[0]->trigger(); });
+    h.during(Fault(fault), QStringLiteral("Level1.dat"), [&] { parts(m).MnuLev[0]->trigger(); });
 
     QCOMPARE(h.messages.texts, QStringList{kGridNotSaved});
     QVERIFY(snapshot(h.dir.path()) == files);
     // Still in the editor with the drawing, so the player can mend the directory and save again.
     QCOMPARE(h.shared.board().PlayerGrid, drawn);
-    QVERIFY(!menuShown(m.FileMenu));
-    QVERIFY(m.MnuStopItem->isEnabled());
+    QVERIFY(!menuShown(parts(m).FileMenu));
+    QVERIFY(parts(m).MnuStopItem->isEnabled());
 
-    m.MnuStopItem->trigger();
-    QVERIFY(menuShown(m.FileMenu));
+    parts(m).MnuStopItem->trigger();
+    QVERIFY(menuShown(parts(m).FileMenu));
     QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 }
 
@@ -273,7 +273,7 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
 
     // The Options window's Save fails silently and the window stays open; Exit closes it.
     h.main->MnuSaveOptItem_Click();
-    FormOption* options = h.main->formOption.get();
+    FormOption* options = parts(*h.main).formOption.get();
     QVERIFY(options);
     const Snapshot beforeSave = snapshot(h.dir.path());
     {
@@ -282,7 +282,7 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
         options->MnuSave_Click();
     }
     QVERIFY(h.messages.texts.isEmpty());
-    QVERIFY(h.main->formOption.loaded());
+    QVERIFY(parts(*h.main).formOption.loaded());
     QVERIFY(snapshot(h.dir.path()) == beforeSave);
     options->MnuExit_Click();
     QVERIFY(h.main->isEnabled());
@@ -313,20 +313,20 @@ void FaultsTest::gridTableThatShrinksBetweenTwoGames() {
     h.writeGrids(QStringLiteral("Level1.dat"), kAllMotifs, 4);
     h.start();
     FormStart& m = *h.main;
-    m.MnuLevelItem[0]->trigger();
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 2 of 4"));
     QVERIFY(QFile::resize(h.path(QStringLiteral("Level1.dat")), keep));
 
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     QCOMPARE(h.messages.texts.last(), message);
     const QByteArray after = h.read(QStringLiteral("Level1.dat"));
     QCOMPARE(after.size(), sizeAfter);
     if (playedRecord) {
         QCOMPARE(uint8_t(after[(playedRecord - 1) * kGridRecordSize + 72]), uint8_t(255));
-        QVERIFY(m.Frame1->isEnabled());
+        QVERIFY(parts(m).Frame1->isEnabled());
     } else {
-        QVERIFY(!m.Frame1->isEnabled());
+        QVERIFY(!parts(m).Frame1->isEnabled());
     }
 }
 

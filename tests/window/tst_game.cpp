@@ -15,7 +15,7 @@ using namespace vx;
 using namespace vx::test;
 
 namespace {
-FormResultat* sheet(Harness& h) { return h.main->formResultat.get(); }
+FormResultat* sheet(Harness& h) { return parts(*h.main).formResultat.get(); }
 } // namespace
 
 class GameTest : public QObject {
@@ -36,17 +36,17 @@ private slots:
 void GameTest::levelStartNamesTheGridAndStartsTheClock() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 3 of 12")});
-    QVERIFY(m.Timer1->isActive());
-    QVERIFY(m.Frame1->isEnabled());
-    QVERIFY(!menuShown(m.MnuPatern));
-    QVERIFY(!menuShown(m.MnuOption));
-    QVERIFY(menuShown(m.FileMenu));
+    QVERIFY(parts(m).Timer1->isActive());
+    QVERIFY(parts(m).Frame1->isEnabled());
+    QVERIFY(!menuShown(parts(m).MnuPatern));
+    QVERIFY(!menuShown(parts(m).MnuOption));
+    QVERIFY(menuShown(parts(m).FileMenu));
     QCOMPARE(h.shared.gridLoaded(), kTrue);
     QCOMPARE(h.shared.counters().CurrentLevel, 1);
     QCOMPARE(h.shared.board().Tag[1], std::string("1"));
-    for (auto* c : m.Cell) QVERIFY(c->content().painted.isEmpty());
+    for (auto* c : parts(m).Cell) QVERIFY(c->content().painted.isEmpty());
     const QByteArray bytes = h.read(QStringLiteral("Level1.dat"));
     QCOMPARE(static_cast<uint8_t>(bytes[2 * 74 + 72]), uint8_t(255));
     QCOMPARE(static_cast<uint8_t>(bytes[3 * 74 + 72]), uint8_t(0));
@@ -55,14 +55,14 @@ void GameTest::levelStartNamesTheGridAndStartsTheClock() {
 void GameTest::missingTableShowsTheFailureAndStartsNothing() {
     Harness h;
     FormStart& m = h.start();
-    m.MnuLevelItem[2]->trigger();
+    parts(m).MnuLevelItem[2]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("Program unable to find the data file.")});
     QVERIFY(QFile::exists(h.path(QStringLiteral("Level3.dat"))));
     QCOMPARE(QFileInfo(h.path(QStringLiteral("Level3.dat"))).size(), 0);
-    QVERIFY(menuShown(m.MnuPatern));
-    QVERIFY(menuShown(m.MnuOption));
-    QVERIFY(!m.Frame1->isEnabled());
-    QVERIFY(!m.Timer1->isActive());
+    QVERIFY(menuShown(parts(m).MnuPatern));
+    QVERIFY(menuShown(parts(m).MnuOption));
+    QVERIFY(!parts(m).Frame1->isEnabled());
+    QVERIFY(!parts(m).Timer1->isActive());
     QCOMPARE(h.shared.counters().CurrentLevel, 3);
     QCOMPARE(h.shared.gridLoaded(), kFalse);
 }
@@ -78,12 +78,12 @@ void GameTest::failureMessageFollowsTheLanguage() {
 void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     for (int i = 0; i < 5; ++i) m.Timer1_Timer();
     h.messages.whileOpen = [&](const QString&) { m.Timer1_Timer(); };
-    m.MnuLevelItem[0]->trigger(); // abandons the game under way
+    parts(m).MnuLevelItem[0]->trigger(); // abandons the game under way
     QCOMPARE(h.shared.counters().Seconds, 0);
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
     QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 4 of 12"));
 }
 
@@ -91,27 +91,27 @@ void GameTest::clockTickShowsTheTimeAndParksTheFocus() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.MnuLevelItem[0]->trigger();
-    m.PointS->setFocus();
+    parts(m).MnuLevelItem[0]->trigger();
+    parts(m).PointS->setFocus();
     for (int i = 0; i < 61; ++i) m.Timer1_Timer();
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:01:01"));
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:01:01"));
     QCOMPARE(h.shared.counters().PenaltyMinutes, 1);
-    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("000"));
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(parts(m).French));
 }
 
 void GameTest::twoHintsOnOneCellCostForty() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     m.Cell_DragDrop(8, kHintPicture);
-    QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("-20"));
     m.Cell_DragDrop(8, kHintPicture);
-    QCOMPARE(m.PointS->text(), QStringLiteral("-40"));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("-40"));
     QCOMPARE(h.shared.counters().HintCount, 2);
-    QCOMPARE(m.Cell[8]->content().picture, static_cast<const Picture*>(nullptr));
-    QCOMPARE(m.Cell[8]->content().back, QColor(192, 192, 192));
-    QCOMPARE(m.Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kAllMotifs)[8])});
+    QCOMPARE(parts(m).Cell[8]->content().picture, static_cast<const Picture*>(nullptr));
+    QCOMPARE(parts(m).Cell[8]->content().back, QColor(192, 192, 192));
+    QCOMPARE(parts(m).Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kAllMotifs)[8])});
     m.Cell_Click(8); // a hinted cell stays
     QCOMPARE(h.shared.board().PlayerGrid[8], kHinted);
 }
@@ -119,38 +119,38 @@ void GameTest::twoHintsOnOneCellCostForty() {
 void GameTest::revealNeedsALoadedGrid() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuCheatItem->trigger();
+    parts(m).MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral("No Grid Loaded !!")});
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     // During a game the Option menu is greyed out, yet its shortcut still reveals.
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.shared.gridLoaded(), kFalse);
-    QCOMPARE(m.Cell[1]->content().painted, QVector<const Picture*>{Art::get().overlay(1)});
-    m.MnuCheatItem->trigger();
+    QCOMPARE(parts(m).Cell[1]->content().painted, QVector<const Picture*>{Art::get().overlay(1)});
+    parts(m).MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));
 }
 
 void GameTest::revealThenBulbFindsEveryCellRight() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     m.Cell_DragDrop(0, kHintPicture);
     m.MnuCheatItem_Click();
-    QTest::mouseClick(m.Solution, Qt::LeftButton);
-    QVERIFY(!m.Timer1->isActive());
+    QTest::mouseClick(parts(m).Solution, Qt::LeftButton);
+    QVERIFY(!parts(m).Timer1->isActive());
     QVERIFY(!m.isEnabled());
     QVERIFY(sheet(h));
-    QCOMPARE(sheet(h)->TextJuste->text(), QStringLiteral("36"));
-    QCOMPARE(sheet(h)->TextHint->text(), QStringLiteral("1"));
-    QCOMPARE(sheet(h)->FinalTotal->text(), QStringLiteral("1420"));
-    QCOMPARE(m.PointS->text(), QStringLiteral("1420"));
+    QCOMPARE(parts(*sheet(h)).TextJuste->text(), QStringLiteral("36"));
+    QCOMPARE(parts(*sheet(h)).TextHint->text(), QStringLiteral("1"));
+    QCOMPARE(parts(*sheet(h)).FinalTotal->text(), QStringLiteral("1420"));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("1420"));
 }
 
 void GameTest::scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     const auto hidden = grid(kAllMotifs);
     for (int k = 0; k < 30; ++k) m.Cell_DragDrop(k, hidden[k]);
     m.Cell_DragDrop(30, (hidden[30] + 1) % 4); // wrong
@@ -164,49 +164,49 @@ void GameTest::scoreSheetShowsTheRowsAndMarksTheBoardWhenClosed() {
     const struct {
         QLineEdit* box;
         const char* text;
-    } boxes[] = {{s->TextJuste, "30"},  {s->TotJuste, "1200"},  {s->TextHint, "2"},      {s->TotHint, "-40"},
-                 {s->TextErreur, "4"},  {s->TotFaux, "-80"},    {s->TextPenality, "3"}, {s->TotPenality, "-15"},
-                 {s->FinalTotal, "1065"}};
+    } boxes[] = {{parts(*s).TextJuste, "30"},  {parts(*s).TotJuste, "1200"},  {parts(*s).TextHint, "2"},      {parts(*s).TotHint, "-40"},
+                 {parts(*s).TextErreur, "4"},  {parts(*s).TotFaux, "-80"},    {parts(*s).TextPenality, "3"}, {parts(*s).TotPenality, "-15"},
+                 {parts(*s).FinalTotal, "1065"}};
     for (const auto& b : boxes) {
         QCOMPARE(b.box->text(), QString::fromLatin1(b.text));
         QVERIFY(b.box->isReadOnly());
     }
-    QCOMPARE(s->Label1->text(), QStringLiteral("Hints"));
-    QCOMPARE(m.PointS->text(), QStringLiteral("1065"));
-    QVERIFY(!m.Frame1->isEnabled());
+    QCOMPARE(parts(*s).Label1->text(), QStringLiteral("Hints"));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("1065"));
+    QVERIFY(!parts(m).Frame1->isEnabled());
 
     s->close();
-    QVERIFY(!m.formResultat.loaded());
+    QVERIFY(!parts(m).formResultat.loaded());
     QVERIFY(m.isEnabled());
-    QVERIFY(menuShown(m.MnuPatern));
-    QVERIFY(menuShown(m.MnuOption));
-    QCOMPARE(m.PointS->text(), QStringLiteral("1065"));
+    QVERIFY(menuShown(parts(m).MnuPatern));
+    QVERIFY(menuShown(parts(m).MnuOption));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("1065"));
     const Art& art = Art::get();
-    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{art.overlay(hidden[0])});
-    QCOMPARE(m.Cell[30]->content().painted.last(), art.overlay(kCrossPicture));
-    QCOMPARE(m.Cell[35]->content().painted, QVector<const Picture*>{art.overlay(kCrossPicture)});
-    QCOMPARE(m.Cell[31]->content().back, QColor(192, 192, 192));
-    QCOMPARE(m.Cell[31]->content().painted, QVector<const Picture*>{art.overlay(hidden[31])});
+    QCOMPARE(parts(m).Cell[0]->content().painted, QVector<const Picture*>{art.overlay(hidden[0])});
+    QCOMPARE(parts(m).Cell[30]->content().painted.last(), art.overlay(kCrossPicture));
+    QCOMPARE(parts(m).Cell[35]->content().painted, QVector<const Picture*>{art.overlay(kCrossPicture)});
+    QCOMPARE(parts(m).Cell[31]->content().back, QColor(192, 192, 192));
+    QCOMPARE(parts(m).Cell[31]->content().painted, QVector<const Picture*>{art.overlay(hidden[31])});
     // The next game's sheet starts from that game's counts only.
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     m.Solution_Click();
-    QCOMPARE(sheet(h)->TextErreur->text(), QStringLiteral("36"));
-    QCOMPARE(sheet(h)->FinalTotal->text(), QStringLiteral("-720"));
+    QCOMPARE(parts(*sheet(h)).TextErreur->text(), QStringLiteral("36"));
+    QCOMPARE(parts(*sheet(h)).FinalTotal->text(), QStringLiteral("-720"));
     sheet(h)->close();
 }
 
 void GameTest::scoreSheetRowLabelsInFrench() {
     StartedGame h(kAllMotifs, 12, 2);
     FormStart& m = h.m;
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     h.shared.setLanguage(Lang::French);
     m.Solution_Click();
     FormResultat* s = sheet(h);
-    QCOMPARE(s->Label1->text(), QStringLiteral("Indices"));
-    QCOMPARE(s->Label3->text(), QStringLiteral("Faux"));
-    QCOMPARE(s->Label5->text(), QStringLiteral("Correct"));
-    QCOMPARE(s->Label7->text(), QStringLiteral("Temps"));
-    QCOMPARE(s->Label9->text(), QStringLiteral("TOTAL = "));
+    QCOMPARE(parts(*s).Label1->text(), QStringLiteral("Indices"));
+    QCOMPARE(parts(*s).Label3->text(), QStringLiteral("Faux"));
+    QCOMPARE(parts(*s).Label5->text(), QStringLiteral("Correct"));
+    QCOMPARE(parts(*s).Label7->text(), QStringLiteral("Temps"));
+    QCOMPARE(parts(*s).Label9->text(), QStringLiteral("TOTAL = "));
     s->close();
 }
 

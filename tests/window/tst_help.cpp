@@ -30,8 +30,8 @@ namespace {
 enum class Page { Rules, Info };
 
 FormHelp* openHelp(Harness& h) {
-    h.main->MnuHowItem->trigger();
-    return h.main->formHelp.get();
+    parts(*h.main).MnuHowItem->trigger();
+    return parts(*h.main).formHelp.get();
 }
 
 void choose(FormHelp* help, Page page) {
@@ -127,7 +127,7 @@ void HelpTest::freshWindowShowsOnlyTheButtons() {
         help->VScroll1->setValue(2000);
         QPointer<FormHelp> closing = help;
         help->close();
-        QVERIFY(!h.main->formHelp.loaded());
+        QVERIFY(!parts(*h.main).formHelp.loaded());
         QVERIFY(h.main->isEnabled());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(!closing);
@@ -306,14 +306,14 @@ void HelpTest::clockPausesWhileHelpIsOpen() {
         PlayAccess::counters(h.shared).Seconds = 42;
         PlayAccess::board(h.shared).PlayerGrid[7] = 1;
         FormHelp* help = openHelp(h);
-        QVERIFY(!m.Timer1->isActive());
+        QVERIFY(!parts(m).Timer1->isActive());
         choose(help, Page::Rules);
         help->close();
-        QVERIFY(!m.formHelp.loaded());
+        QVERIFY(!parts(m).formHelp.loaded());
         QVERIFY(m.isEnabled());
-        QCOMPARE(m.Timer1->isActive(), running);
+        QCOMPARE(parts(m).Timer1->isActive(), running);
         QCOMPARE(h.shared.counters().Seconds, int16_t(42));
-        QCOMPARE(m.Cell[7]->content().painted.size(), 1); // the board was redrawn
+        QCOMPARE(parts(m).Cell[7]->content().painted.size(), 1); // the board was redrawn
     }
 }
 
@@ -360,7 +360,7 @@ void HelpTest::aReaderHearsTheButtonsAndThePagesAndEscapeCloses() {
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help, Qt::Key_Escape);
-        QVERIFY(!h.main->formHelp.loaded());
+        QVERIFY(!parts(*h.main).formHelp.loaded());
         QVERIFY(h.main->isEnabled());
     }
 }

@@ -60,7 +60,7 @@ void tick(FormAbout* about, int times) {
 FormAbout* drawMainWindow(Harness& h) {
     QWindowSystemInterface::flushWindowSystemEvents();
     QCoreApplication::sendPostedEvents();
-    return h.main->formAbout.get();
+    return parts(*h.main).formAbout.get();
 }
 
 // Starts the main window with its start-up intro; the intro's window.
@@ -75,7 +75,7 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 // The intro has closed: hidden with its timer stopped, the main window usable again, the
 // count back at zero and the sound no longer due.
 void expectClosed(Harness& h, FormAbout* about) {
-    QVERIFY(!h.main->formAbout.loaded());
+    QVERIFY(!parts(*h.main).formAbout.loaded());
     QVERIFY(!about->isVisible());
     QVERIFY(!about->Timer1->isActive());
     QVERIFY(h.main->isEnabled());
@@ -161,7 +161,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         PlayAccess::introAtStartup(h.shared) = true;
         FormStart& m = h.start();
         // The intro waits for the main window's first drawing, which shows it disabled already.
-        QVERIFY2(!m.formAbout.loaded(), c.what);
+        QVERIFY2(!parts(m).formAbout.loaded(), c.what);
         QVERIFY2(!m.isEnabled(), c.what);
         QVERIFY(m.isVisible());
         FormAbout* about = drawMainWindow(h);
@@ -178,14 +178,14 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         QCOMPARE(about->Timer1->interval(), kIntroTickMs);
         QCOMPARE(h.shared.introSound(), int16_t(-1));
         QCOMPARE(h.shared.introTicks(), int16_t(0));
-        QVERIFY(m.Frame2->isVisible());
+        QVERIFY(parts(m).Frame2->isVisible());
 
         // Neither window answers while the intro runs.
         QTest::keyClick(&m, Qt::Key_F6);
         QTest::keyClick(&m, Qt::Key_F7);
-        QVERIFY(!m.formHelp.loaded());
+        QVERIFY(!parts(m).formHelp.loaded());
         QVERIFY(!about->close()); // its close box, too
-        QCOMPARE(m.formAbout.get(), about);
+        QCOMPARE(parts(m).formAbout.get(), about);
         QVERIFY(about->isVisible() && !about->isEnabled());
         QVERIFY(!m.isEnabled());
     }
@@ -202,7 +202,7 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     probe.about = about;
     // A motif in the model that the cells do not show yet: the close redraws the board.
     PlayAccess::board(h.shared).PlayerGrid[0] = 2;
-    QVERIFY(m.Cell[0]->content().painted.isEmpty());
+    QVERIFY(parts(m).Cell[0]->content().painted.isEmpty());
 
     tick(about, 229);
     QVERIFY(probe.played.isEmpty());
@@ -227,9 +227,9 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
 
     tick(about, 1);
     expectClosed(h, about);
-    QCOMPARE(m.focusWidget(), static_cast<QWidget*>(m.French));
-    QCOMPARE(m.Cell[0]->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
-    QVERIFY(!m.Timer1->isActive());
+    QCOMPARE(m.focusWidget(), static_cast<QWidget*>(parts(m).French));
+    QCOMPARE(parts(m).Cell[0]->content().painted, QVector<const Picture*>{Art::get().overlay(2)});
+    QVERIFY(!parts(m).Timer1->isActive());
     QCOMPARE(probe.played.size(), 1);
     flushDeletes();
     QVERIFY(!about);
@@ -243,8 +243,8 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
     flushDeletes();
 
     for (int opening = 1; opening <= 2; ++opening) {
-        m.MnuAboutItem->trigger();
-        FormAbout* about = m.formAbout.get();
+        parts(m).MnuAboutItem->trigger();
+        FormAbout* about = parts(m).formAbout.get();
         QVERIFY(about);
         QVERIFY(about->isVisible());
         QVERIFY2(about->isEnabled(), "a menu opening takes input");
@@ -254,9 +254,9 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
         QCOMPARE(about->pos(), m.frameGeometry().topLeft() + pxPoint(990, 2780));
         tick(about, 490);
         QCOMPARE(about->labelTopTwips(), -2400); // no pause at tick 230: the text moved every tick
-        QVERIFY(m.formAbout.loaded());
+        QVERIFY(parts(m).formAbout.loaded());
         tick(about, 1);
-        QVERIFY(!m.formAbout.loaded());
+        QVERIFY(!parts(m).formAbout.loaded());
         QVERIFY(m.isEnabled());
         flushDeletes();
     }
@@ -267,23 +267,23 @@ void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     Harness h;
     FormStart& m = h.start();
     PlayAccess::board(h.shared).PlayerGrid[5] = 3;
-    m.MnuAboutItem->trigger();
-    QPointer<FormAbout> about = m.formAbout.get();
+    parts(m).MnuAboutItem->trigger();
+    QPointer<FormAbout> about = parts(m).formAbout.get();
     QVERIFY(about);
     tick(about, 40);
     QCOMPARE(h.shared.introTicks(), int16_t(40));
     QVERIFY(about->close());
     expectClosed(h, about);
-    QCOMPARE(m.Cell[5]->content().painted, QVector<const Picture*>{Art::get().overlay(3)});
+    QCOMPARE(parts(m).Cell[5]->content().painted, QVector<const Picture*>{Art::get().overlay(3)});
     QVERIFY(h.sound.played.isEmpty());
     flushDeletes();
     QVERIFY(!about);
 
     // The next opening is a fresh window; the sound is no longer due.
-    m.MnuAboutItem->trigger();
-    QVERIFY(m.formAbout.loaded());
-    QCOMPARE(m.formAbout.get()->labelTopTwips(), 3600);
-    tick(m.formAbout.get(), 491);
+    parts(m).MnuAboutItem->trigger();
+    QVERIFY(parts(m).formAbout.loaded());
+    QCOMPARE(parts(m).formAbout.get()->labelTopTwips(), 3600);
+    tick(parts(m).formAbout.get(), 491);
     QVERIFY(h.sound.played.isEmpty());
 }
 
@@ -294,16 +294,16 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
             FormStart& m = h.start();
             if (running) h.runClock();
             PlayAccess::counters(h.shared).Seconds = 17;
-            m.MnuAboutItem->trigger();
-            FormAbout* about = m.formAbout.get();
+            parts(m).MnuAboutItem->trigger();
+            FormAbout* about = parts(m).formAbout.get();
             QVERIFY(about);
-            QVERIFY(!m.Timer1->isActive());
+            QVERIFY(!parts(m).Timer1->isActive());
             if (byCloseBox)
                 about->close();
             else
                 tick(about, 491);
-            QVERIFY(!m.formAbout.loaded());
-            QCOMPARE(m.Timer1->isActive(), running);
+            QVERIFY(!parts(m).formAbout.loaded());
+            QCOMPARE(parts(m).Timer1->isActive(), running);
             QCOMPARE(h.shared.counters().Seconds, int16_t(17));
         }
     }
@@ -336,8 +336,8 @@ void IntroTest::creditsHaveLeftTheTopWhenTheyWrap() {
 void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
     Harness h;
     h.start();
-    h.main->MnuAboutItem->trigger();
-    FormAbout* about = h.main->formAbout.get();
+    parts(*h.main).MnuAboutItem->trigger();
+    FormAbout* about = parts(*h.main).formAbout.get();
     QVERIFY(about);
     about->Timer1->stop();
     LiveCredits live(*about->Label1);

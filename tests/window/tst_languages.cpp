@@ -13,6 +13,7 @@
 
 using namespace vx;
 using vx::test::Harness;
+using vx::test::parts;
 using vx::test::q;
 
 namespace {
@@ -96,11 +97,11 @@ private slots:
     void frenchFlagTwiceIsFrenchFlagOnce() {
         Harness h;
         h.start();
-        QTest::mouseClick(h.main->French, Qt::LeftButton);
+        QTest::mouseClick(parts(*h.main).French, Qt::LeftButton);
         const QStringList once = menus(*h.main, true);
         QCOMPARE(h.shared.language(), Lang::French);
         QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
-        QTest::mouseClick(h.main->French, Qt::LeftButton);
+        QTest::mouseClick(parts(*h.main).French, Qt::LeftButton);
         QCOMPARE(menus(*h.main, true), once);
         QCOMPARE(h.shared.language(), Lang::French);
         QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
@@ -111,7 +112,7 @@ private slots:
         Harness h;
         h.start();
         const QStringList before = menus(*h.main, true);
-        QTest::mouseClick(h.main->English, Qt::LeftButton);
+        QTest::mouseClick(parts(*h.main).English, Qt::LeftButton);
         const QStringList after = menus(*h.main, true);
         QCOMPARE(after.size(), before.size());
         QStringList changed;
@@ -127,7 +128,7 @@ private slots:
         Harness h;
         h.writeGrids(QStringLiteral("Level1.dat"), test::kAllSkulls);
         h.start();
-        h.main->MnuLevelItem[0]->trigger();
+        parts(*h.main).MnuLevelItem[0]->trigger();
         h.main->Cell_DragDrop(0, kHintPicture);
         const QStringList englishState = [&] {
             h.main->SetEnglish();
@@ -139,9 +140,9 @@ private slots:
         QCOMPARE(menus(*h.main, true), englishState);
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::english));
         QCOMPARE(h.shared.savePrompt(), std::string(kPromptEnglish));
-        QVERIFY(h.main->Timer1->isActive());
-        QCOMPARE(h.main->PointS->text(), QStringLiteral("-20"));
-        QCOMPARE(h.main->French->toolTip(), QStringLiteral(" Version Francisée "));
+        QVERIFY(parts(*h.main).Timer1->isActive());
+        QCOMPARE(parts(*h.main).PointS->text(), QStringLiteral("-20"));
+        QCOMPARE(parts(*h.main).French->toolTip(), QStringLiteral(" Version Francisée "));
     }
 
     void levelFailureMessageFollowsTheFlag() {
@@ -150,7 +151,7 @@ private slots:
         h.main->SetFrench();
         h.main->MnuLevelItem_Click(3); // no Level3.dat in the data directory
         QCOMPARE(h.messages.texts.last(), QStringLiteral("Le programme ne peut trouver le fichier de données."));
-        QTest::mouseClick(h.main->English, Qt::LeftButton);
+        QTest::mouseClick(parts(*h.main).English, Qt::LeftButton);
         h.main->MnuLevelItem_Click(3);
         QCOMPARE(h.messages.texts.last(), QStringLiteral("Program unable to find the data file."));
     }

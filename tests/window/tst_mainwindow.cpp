@@ -50,29 +50,29 @@ void MainWindowTest::menusHaveTheirCaptionsShortcutsAndStates() {
         return Row{caption, mn->title(), {}, {}, enabled, menuShown(mn)};
     };
     const Row rows[] = {
-        menu(m.FileMenu, "&File", true),
-        menu(m.MnuNew, "&New", true),
-        item(m.MnuLevelItem[0], "Level 1", QKeySequence(Qt::Key_F1), true),
-        item(m.MnuLevelItem[1], "Level 2 ", QKeySequence(Qt::Key_F2), true),
-        item(m.MnuLevelItem[2], "Level 3", QKeySequence(Qt::Key_F3), true),
-        item(m.MnuLevelItem[3], "Level 4", QKeySequence(Qt::Key_F4), true),
-        menu(m.MnuScoreItem, "&Score", true),
-        item(m.MnuLItem[0], "Level 1", {}, true),
-        item(m.MnuLItem[3], "Level 4", {}, true),
-        item(m.MnuExitItem, "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E), true),
-        menu(m.MnuPatern, "&Vornix", true),
-        item(m.MnuCreateItem, "&Create", QKeySequence(Qt::CTRL | Qt::Key_C), true),
-        menu(m.MnuSaveItem, "&Save", false),
-        item(m.MnuLev[0], "Level 1", QKeySequence(Qt::CTRL | Qt::Key_F1), true),
-        item(m.MnuLev[3], "Level 4", QKeySequence(Qt::CTRL | Qt::Key_F4), true),
-        item(m.MnuStopItem, "&Abort", QKeySequence(Qt::CTRL | Qt::Key_A), false),
-        menu(m.MnuOption, "&Option", true),
-        item(m.MnuPaternItem, "&Background", QKeySequence(Qt::CTRL | Qt::Key_B), true),
-        item(m.MnuCheatItem, "&I' ll Cheat", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), true),
-        item(m.MnuSaveOptItem, "&Config", QKeySequence(Qt::SHIFT | Qt::Key_F9), true),
-        menu(m.MnuHelp, "&Help", true),
-        item(m.MnuHowItem, "How &To Play ?", QKeySequence(Qt::Key_F6), true),
-        item(m.MnuAboutItem, "&About", QKeySequence(Qt::Key_F7), true),
+        menu(parts(m).FileMenu, "&File", true),
+        menu(parts(m).MnuNew, "&New", true),
+        item(parts(m).MnuLevelItem[0], "Level 1", QKeySequence(Qt::Key_F1), true),
+        item(parts(m).MnuLevelItem[1], "Level 2 ", QKeySequence(Qt::Key_F2), true),
+        item(parts(m).MnuLevelItem[2], "Level 3", QKeySequence(Qt::Key_F3), true),
+        item(parts(m).MnuLevelItem[3], "Level 4", QKeySequence(Qt::Key_F4), true),
+        menu(parts(m).MnuScoreItem, "&Score", true),
+        item(parts(m).MnuLItem[0], "Level 1", {}, true),
+        item(parts(m).MnuLItem[3], "Level 4", {}, true),
+        item(parts(m).MnuExitItem, "&Exit", QKeySequence(Qt::CTRL | Qt::Key_E), true),
+        menu(parts(m).MnuPatern, "&Vornix", true),
+        item(parts(m).MnuCreateItem, "&Create", QKeySequence(Qt::CTRL | Qt::Key_C), true),
+        menu(parts(m).MnuSaveItem, "&Save", false),
+        item(parts(m).MnuLev[0], "Level 1", QKeySequence(Qt::CTRL | Qt::Key_F1), true),
+        item(parts(m).MnuLev[3], "Level 4", QKeySequence(Qt::CTRL | Qt::Key_F4), true),
+        item(parts(m).MnuStopItem, "&Abort", QKeySequence(Qt::CTRL | Qt::Key_A), false),
+        menu(parts(m).MnuOption, "&Option", true),
+        item(parts(m).MnuPaternItem, "&Background", QKeySequence(Qt::CTRL | Qt::Key_B), true),
+        item(parts(m).MnuCheatItem, "&I' ll Cheat", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1), true),
+        item(parts(m).MnuSaveOptItem, "&Config", QKeySequence(Qt::SHIFT | Qt::Key_F9), true),
+        menu(parts(m).MnuHelp, "&Help", true),
+        item(parts(m).MnuHowItem, "How &To Play ?", QKeySequence(Qt::Key_F6), true),
+        item(parts(m).MnuAboutItem, "&About", QKeySequence(Qt::Key_F7), true),
     };
     for (const Row& r : rows) {
         QCOMPARE(r.actual, r.caption);
@@ -92,37 +92,37 @@ void MainWindowTest::controlsSitAtTheirPlaces() {
     Harness h;
     FormStart& m = h.start();
     QCOMPARE(m.centralWidget()->size(), QSize(377, 475));
-    QCOMPARE(m.Frame1->geometry(), QRect(32, 72, 313, 65));
-    QCOMPARE(m.Frame2->geometry(), QRect(64, 152, 255, 265));
-    QCOMPARE(m.Motif[0]->geometry(), QRect(8, 16, 41, 41));
-    QCOMPARE(m.Motif[4]->geometry(), QRect(216, 16, 41, 41));
-    QCOMPARE(m.Solution->geometry(), QRect(264, 16, 41, 41));
-    QCOMPARE(m.Cell[0]->geometry(), QRect(8, 16, 41, 41));
-    QCOMPARE(m.Cell[7]->geometry(), QRect(48, 56, 41, 41));
-    QCOMPARE(m.Cell[35]->geometry(), QRect(208, 216, 41, 41));
-    QCOMPARE(m.ComMotif[3]->geometry(), QRect(328, 224, 41, 41));
-    QCOMPARE(m.PointS->geometry(), QRect(72, 432, 105, 25));
-    QCOMPARE(m.Temps->geometry(), QRect(208, 432, 105, 25));
-    QCOMPARE(m.French->geometry(), QRect(40, 48, 26, 20));
-    QCOMPARE(m.English->geometry(), QRect(312, 48, 27, 20));
-    QCOMPARE(m.Motif[1]->toolTip(), QStringLiteral(" Drag me into the grid"));
-    QCOMPARE(m.Motif[4]->toolTip(), QStringLiteral(" Hint cost 20 points!"));
-    QCOMPARE(m.French->toolTip(), QStringLiteral(" Version Francisée "));
-    QCOMPARE(m.Timer1->interval(), 1000);
+    QCOMPARE(parts(m).Frame1->geometry(), QRect(32, 72, 313, 65));
+    QCOMPARE(parts(m).Frame2->geometry(), QRect(64, 152, 255, 265));
+    QCOMPARE(parts(m).Motif[0]->geometry(), QRect(8, 16, 41, 41));
+    QCOMPARE(parts(m).Motif[4]->geometry(), QRect(216, 16, 41, 41));
+    QCOMPARE(parts(m).Solution->geometry(), QRect(264, 16, 41, 41));
+    QCOMPARE(parts(m).Cell[0]->geometry(), QRect(8, 16, 41, 41));
+    QCOMPARE(parts(m).Cell[7]->geometry(), QRect(48, 56, 41, 41));
+    QCOMPARE(parts(m).Cell[35]->geometry(), QRect(208, 216, 41, 41));
+    QCOMPARE(parts(m).ComMotif[3]->geometry(), QRect(328, 224, 41, 41));
+    QCOMPARE(parts(m).PointS->geometry(), QRect(72, 432, 105, 25));
+    QCOMPARE(parts(m).Temps->geometry(), QRect(208, 432, 105, 25));
+    QCOMPARE(parts(m).French->geometry(), QRect(40, 48, 26, 20));
+    QCOMPARE(parts(m).English->geometry(), QRect(312, 48, 27, 20));
+    QCOMPARE(parts(m).Motif[1]->toolTip(), QStringLiteral(" Drag me into the grid"));
+    QCOMPARE(parts(m).Motif[4]->toolTip(), QStringLiteral(" Hint cost 20 points!"));
+    QCOMPARE(parts(m).French->toolTip(), QStringLiteral(" Version Francisée "));
+    QCOMPARE(parts(m).Timer1->interval(), 1000);
 }
 
 void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
     Harness h;
     FormStart& m = h.start();
     QVERIFY(m.isVisible());
-    QVERIFY(m.Frame2->isVisible());
-    QVERIFY(!m.Frame1->isEnabled());
-    QVERIFY(!m.Timer1->isActive());
-    QCOMPARE(m.PointS->text(), QStringLiteral("000"));
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QVERIFY(parts(m).Frame2->isVisible());
+    QVERIFY(!parts(m).Frame1->isEnabled());
+    QVERIFY(!parts(m).Timer1->isActive());
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("000"));
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
     const Picture* tile1 = Art::get().tilePicture(1);
     QVERIFY(tile1);
-    for (auto* c : m.Cell) {
+    for (auto* c : parts(m).Cell) {
         QCOMPARE(c->content().picture, tile1);
         QVERIFY(c->content().painted.isEmpty());
     }
@@ -136,21 +136,21 @@ void MainWindowTest::clickClearsACellAndParksTheFocus() {
     Harness h;
     FormStart& m = h.start();
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
+    parts(m).MnuCreateItem->trigger(); // the editor: the motifs can be dropped
     m.Cell_DragDrop(3, 1);
-    QCOMPARE(m.Cell[3]->content().painted.size(), 1);
-    m.Motif[0]->setFocus();
-    QTest::mouseClick(m.Cell[3], Qt::LeftButton);
+    QCOMPARE(parts(m).Cell[3]->content().painted.size(), 1);
+    parts(m).Motif[0]->setFocus();
+    QTest::mouseClick(parts(m).Cell[3], Qt::LeftButton);
     QCOMPARE(h.shared.board().PlayerGrid[3], kEmpty);
-    QVERIFY(m.Cell[3]->content().painted.isEmpty());
-    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(m.French));
+    QVERIFY(parts(m).Cell[3]->content().painted.isEmpty());
+    QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(parts(m).French));
 }
 
 void MainWindowTest::droppedMotifPaintsTheCell() {
     Harness h;
     FormStart& m = h.start();
-    m.MnuCreateItem->trigger(); // the editor: the motifs can be dropped
-    PictureBox* cell = m.Cell[14];
+    parts(m).MnuCreateItem->trigger(); // the editor: the motifs can be dropped
+    PictureBox* cell = parts(m).Cell[14];
     std::unique_ptr<QMimeData> mime(makeButtonMime(2));
     const QPointF at(20, 20);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, mime.get(), Qt::LeftButton, Qt::NoModifier);
@@ -167,40 +167,40 @@ void MainWindowTest::droppedMotifPaintsTheCell() {
     QMimeData other;
     other.setText(QStringLiteral("2"));
     QDragEnterEvent foreign(at.toPoint(), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(m.Cell[15], &foreign);
+    QApplication::sendEvent(parts(m).Cell[15], &foreign);
     QVERIFY(!foreign.isAccepted());
 }
 
 void MainWindowTest::backgroundTilesShowAndRetileTheBoard() {
     Harness h;
     FormStart& m = h.start();
-    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
-    m.MnuPaternItem->trigger();
-    m.MnuPaternItem->trigger(); // twice: still shown
-    for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
-    QTest::mouseClick(m.ComMotif[2], Qt::LeftButton);
-    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    for (auto* b : parts(m).ComMotif) QVERIFY(!b->isVisible());
+    parts(m).MnuPaternItem->trigger();
+    parts(m).MnuPaternItem->trigger(); // twice: still shown
+    for (auto* b : parts(m).ComMotif) QVERIFY(b->isVisible());
+    QTest::mouseClick(parts(m).ComMotif[2], Qt::LeftButton);
+    for (auto* b : parts(m).ComMotif) QVERIFY(!b->isVisible());
     QCOMPARE(h.shared.board().usePatTag, std::string("2"));
-    for (auto* c : m.Cell) QCOMPARE(c->content().picture, Art::get().tilePicture(2));
+    for (auto* c : parts(m).Cell) QCOMPARE(c->content().picture, Art::get().tilePicture(2));
     // The cells really show other pixels.
-    const QImage before = m.Cell[0]->grab().toImage();
-    m.MnuPaternItem->trigger();
-    QTest::mouseClick(m.ComMotif[4], Qt::LeftButton);
-    QVERIFY(m.Cell[0]->grab().toImage() != before);
+    const QImage before = parts(m).Cell[0]->grab().toImage();
+    parts(m).MnuPaternItem->trigger();
+    QTest::mouseClick(parts(m).ComMotif[4], Qt::LeftButton);
+    QVERIFY(parts(m).Cell[0]->grab().toImage() != before);
 }
 
 void MainWindowTest::escapeHidesTheTilesOtherKeysDoNothing() {
     Harness h;
     FormStart& m = h.start();
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    m.MnuPaternItem->trigger();
+    parts(m).MnuPaternItem->trigger();
     QTest::keyClick(&m, Qt::Key_X);
     QTest::keyClick(&m, Qt::Key_Return);
-    for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
-    QTest::keyClick(m.French, Qt::Key_Escape, Qt::ShiftModifier);
-    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    for (auto* b : parts(m).ComMotif) QVERIFY(b->isVisible());
+    QTest::keyClick(parts(m).French, Qt::Key_Escape, Qt::ShiftModifier);
+    for (auto* b : parts(m).ComMotif) QVERIFY(!b->isVisible());
     QTest::keyClick(&m, Qt::Key_Escape); // with the tiles hidden: nothing happens
-    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    for (auto* b : parts(m).ComMotif) QVERIFY(!b->isVisible());
 }
 
 void MainWindowTest::exitAndCloseBoxEndTheProgram() {
@@ -209,7 +209,7 @@ void MainWindowTest::exitAndCloseBoxEndTheProgram() {
         h.start();
         QSignalSpy ended(h.main.get(), &FormStart::ended);
         int code = -1;
-        QTimer::singleShot(0, h.main.get(), [&] { h.main->MnuExitItem->trigger(); });
+        QTimer::singleShot(0, h.main.get(), [&] { parts(*h.main).MnuExitItem->trigger(); });
         code = QCoreApplication::exec();
         QCOMPARE(code, 0);
         QCOMPARE(ended.count(), 1);
@@ -232,7 +232,7 @@ void MainWindowTest::disabledWindowIgnoresShortcuts() {
     QTest::keyClick(&m, Qt::Key_F1);
     QTest::keyClick(&m, Qt::Key_B, Qt::ControlModifier);
     QVERIFY(h.messages.texts.isEmpty());
-    for (auto* b : m.ComMotif) QVERIFY(!b->isVisible());
+    for (auto* b : parts(m).ComMotif) QVERIFY(!b->isVisible());
     m.setEnabled(true);
     m.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&m));

@@ -18,13 +18,14 @@
 
 using namespace vx;
 using vx::test::Harness;
+using vx::test::parts;
 using vx::test::q;
 
 namespace {
 
 FormOption* openOptions(Harness& h) {
     h.main->MnuSaveOptItem_Click();
-    return h.main->formOption.get();
+    return parts(*h.main).formOption.get();
 }
 
 std::string cwd() { return QDir::currentPath().toStdString(); }
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(h.shared.startPath(), cwd() + "/");
         QCOMPARE(h.shared.dataPath(), cwd() + "/");
         QCOMPARE(h.shared.board().usePatTag, std::string("1"));
-        QCOMPARE(h.main->Cell[0]->content().picture, Art::get().tilePicture(1));
+        QCOMPARE(parts(*h.main).Cell[0]->content().picture, Art::get().tilePicture(1));
     }
 
     void savedRecordGivesTheDataDirectoryTrimmed() {
@@ -111,7 +112,7 @@ private slots:
         h.writeConfig({"QWENDO", 9, "/data//", -1});
         h.start();
         QCOMPARE(h.shared.board().usePatTag, std::string("9"));
-        for (int k = 0; k < kCells; ++k) QVERIFY2(h.main->Cell[k]->content().picture == nullptr, qPrintable(QString::number(k)));
+        for (int k = 0; k < kCells; ++k) QVERIFY2(parts(*h.main).Cell[k]->content().picture == nullptr, qPrintable(QString::number(k)));
         // and a save keeps that number
         FormOption* w = openOptions(h);
         QVERIFY(w);
@@ -135,7 +136,7 @@ private slots:
         QCOMPARE(w->Text1->text().toStdString(), cwd());
         QCOMPARE(w->Dir1->path().toStdString(), cwd());
         QCOMPARE(h.shared.dataPath(), cwd() + "/");
-        QVERIFY2(h.main->Timer1->isActive(), "the Options window leaves the clock alone");
+        QVERIFY2(parts(*h.main).Timer1->isActive(), "the Options window leaves the clock alone");
     }
 
     void exitKeepsTheCurrentDirectoryAndWritesNothing() {
@@ -144,7 +145,7 @@ private slots:
         h.start();
         const QByteArray before = h.read(QStringLiteral("Config.Dat"));
         openOptions(h)->MnuExit->trigger();
-        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(!parts(*h.main).formOption.loaded());
         QVERIFY(h.main->isEnabled());
         QCOMPARE(h.shared.dataPath(), cwd() + "/");
         QCOMPARE(h.read(QStringLiteral("Config.Dat")), before);
@@ -155,7 +156,7 @@ private slots:
         h.start();
         FormOption* w = openOptions(h);
         w->close();
-        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(!parts(*h.main).formOption.loaded());
         QVERIFY(h.main->isEnabled());
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
         // it opens again afresh
@@ -186,7 +187,7 @@ private slots:
         QCOMPARE(h.shared.dataPath(), tables.toStdString() + "/");
 
         w->MnuSave->trigger();
-        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(!parts(*h.main).formOption.loaded());
         QVERIFY(h.main->isEnabled());
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), kConfigRecordSize);
         const ConfigRecord saved = h.savedConfig();
@@ -211,7 +212,7 @@ private slots:
         QVERIFY(w->Dir1->setPath(tables));
         w->MnuSave->trigger();
         QCOMPARE(h.messages.texts, QStringList());
-        QVERIFY(!h.main->formOption.loaded());
+        QVERIFY(!parts(*h.main).formOption.loaded());
         QCOMPARE(h.savedConfig().dataPath, tables.toStdString() + "/");
         expectNextStartPlaysFrom(h, tables.toStdString() + "/");
     }
@@ -230,7 +231,7 @@ private slots:
         NextStart next(h);
         QCOMPARE(next.shared.language(), Lang::French);
         QCOMPARE(next.shared.board().usePatTag, std::string("3"));
-        QCOMPARE(next.main.Cell[7]->content().picture, Art::get().tilePicture(3));
+        QCOMPARE(parts(next.main).Cell[7]->content().picture, Art::get().tilePicture(3));
     }
 
     void pathThatCannotBeStoredIsRefusedWithAMessage_data() {
@@ -270,7 +271,7 @@ private slots:
         w->MnuSave_Click();
         QCOMPARE(h.messages.texts, QStringList{message});
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
-        QVERIFY(h.main->formOption.loaded());
+        QVERIFY(parts(*h.main).formOption.loaded());
         QVERIFY(!h.main->isEnabled());
         QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
     }
@@ -308,7 +309,7 @@ private slots:
         FormOption* w = openOptions(h);
         w->MnuSave_Click();
         QVERIFY(h.messages.texts.isEmpty());
-        QVERIFY(h.main->formOption.loaded());
+        QVERIFY(parts(*h.main).formOption.loaded());
         QVERIFY(!h.main->isEnabled());
         w->MnuExit_Click();
         QVERIFY(h.main->isEnabled());

@@ -74,7 +74,7 @@ void PhasesTest::fileMenuKeysDoNothingInTheEditor() {
     FormStart& m = *h.main;
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QSignalSpy ended(&m, &FormStart::ended);
-    m.MnuCreateItem->trigger();
+    parts(m).MnuCreateItem->trigger();
     m.Cell_DragDrop(0, 2);
     const QByteArray before = h.tables();
 
@@ -85,14 +85,14 @@ void PhasesTest::fileMenuKeysDoNothingInTheEditor() {
     QCOMPARE(h.tables(), before); // no grid used up
     QCOMPARE(h.shared.phase(), Phase::Editing);
     QCOMPARE(h.shared.board().PlayerGrid[0], 2);
-    QVERIFY(!menuShown(m.FileMenu));
-    QVERIFY(m.MnuStopItem->isEnabled());
-    QVERIFY(!m.Timer1->isActive());
+    QVERIFY(!menuShown(parts(m).FileMenu));
+    QVERIFY(parts(m).MnuStopItem->isEnabled());
+    QVERIFY(!parts(m).Timer1->isActive());
     // Abort then leaves a board between games, the clock stopped.
     QTest::keyClick(&m, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(h.shared.phase(), Phase::NoGame);
-    QVERIFY(!m.Timer1->isActive());
-    QVERIFY(!m.Frame1->isEnabled());
+    QVERIFY(!parts(m).Timer1->isActive());
+    QVERIFY(!parts(m).Frame1->isEnabled());
 }
 
 void PhasesTest::configKeyDoesNothingDuringAGame() {
@@ -103,23 +103,23 @@ void PhasesTest::configKeyDoesNothingDuringAGame() {
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("data")));
     h.writeGrids(QStringLiteral("data/Level1.dat"), kAllSkulls);
     const std::string dataPath = h.shared.dataPath();
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
 
     QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
-    QVERIFY(!m.formOption.loaded());
+    QVERIFY(!parts(m).formOption.loaded());
     QCOMPARE(h.shared.dataPath(), dataPath); // the game's scores go where its grids came from
     QVERIFY(m.isEnabled());
-    QVERIFY(m.Timer1->isActive());
+    QVERIFY(parts(m).Timer1->isActive());
 
     // The reveal's key still works during a game, and after the game the Config key opens Options.
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.shared.gridLoaded(), kFalse);
     m.Solution_Click();
-    m.formResultat.get()->close();
-    if (m.formWin.get()) m.formWin.get()->close();
+    parts(m).formResultat.get()->close();
+    if (parts(m).formWin.get()) parts(m).formWin.get()->close();
     QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
-    QVERIFY(m.formOption.loaded());
-    m.formOption.get()->close();
+    QVERIFY(parts(m).formOption.loaded());
+    parts(m).formOption.get()->close();
 }
 
 void PhasesTest::dropsComeOnlyFromThisGameWhileTheButtonIsInUse() {
@@ -130,58 +130,58 @@ void PhasesTest::dropsComeOnlyFromThisGameWhileTheButtonIsInUse() {
     std::unique_ptr<QMimeData> otherCopy(makeButtonMime(1, QCoreApplication::applicationPid() + 1));
 
     // Between games the motif frame is out of use: nothing lands.
-    QVERIFY(!dragEnters(m.Cell[0], motif.get()));
-    QVERIFY(!drops(m.Cell[0], motif.get()));
+    QVERIFY(!dragEnters(parts(m).Cell[0], motif.get()));
+    QVERIFY(!drops(parts(m).Cell[0], motif.get()));
     QCOMPARE(h.shared.board().PlayerGrid[0], kEmpty);
 
     // In the editor the motifs land, the hint does not.
-    m.MnuCreateItem->trigger();
-    QVERIFY(dragEnters(m.Cell[0], motif.get()));
-    QVERIFY(drops(m.Cell[0], motif.get()));
+    parts(m).MnuCreateItem->trigger();
+    QVERIFY(dragEnters(parts(m).Cell[0], motif.get()));
+    QVERIFY(drops(parts(m).Cell[0], motif.get()));
     QCOMPARE(h.shared.board().PlayerGrid[0], 1);
-    QVERIFY(!dragEnters(m.Cell[1], hint.get()));
-    QVERIFY(!drops(m.Cell[1], hint.get()));
+    QVERIFY(!dragEnters(parts(m).Cell[1], hint.get()));
+    QVERIFY(!drops(parts(m).Cell[1], hint.get()));
     QCOMPARE(h.shared.board().PlayerGrid[1], kEmpty);
-    m.MnuStopItem->trigger();
+    parts(m).MnuStopItem->trigger();
 
     // During a game both land, but never a button dragged out of another copy of the game.
-    m.MnuLevelItem[0]->trigger();
+    parts(m).MnuLevelItem[0]->trigger();
     QCOMPARE(h.shared.phase(), Phase::Playing);
-    QVERIFY(!dragEnters(m.Cell[2], otherCopy.get()));
-    QVERIFY(!drops(m.Cell[2], otherCopy.get()));
+    QVERIFY(!dragEnters(parts(m).Cell[2], otherCopy.get()));
+    QVERIFY(!drops(parts(m).Cell[2], otherCopy.get()));
     QCOMPARE(h.shared.board().PlayerGrid[2], kEmpty);
-    QVERIFY(drops(m.Cell[3], hint.get()));
+    QVERIFY(drops(parts(m).Cell[3], hint.get()));
     QCOMPARE(h.shared.board().PlayerGrid[3], kHinted);
-    QCOMPARE(m.PointS->text(), QStringLiteral("-20"));
+    QCOMPARE(parts(m).PointS->text(), QStringLiteral("-20"));
 
     // After the bulb the board takes nothing more.
     m.Solution_Click();
-    m.formResultat.get()->close();
+    parts(m).formResultat.get()->close();
     const auto scored = h.shared.board().PlayerGrid;
-    QVERIFY(!drops(m.Cell[4], motif.get()));
+    QVERIFY(!drops(parts(m).Cell[4], motif.get()));
     QCOMPARE(h.shared.board().PlayerGrid, scored);
 }
 
 void PhasesTest::aNewLevelRestartsTheClock() {
     Tables h;
     FormStart& m = *h.main;
-    m.MnuLevelItem[0]->trigger();
-    QVERIFY(m.Timer1->isActive());
+    parts(m).MnuLevelItem[0]->trigger();
+    QVERIFY(parts(m).Timer1->isActive());
     // Let the running clock's next tick draw near ...
-    QTRY_VERIFY(m.Timer1->remainingTime() < 700);
-    const int dueBefore = m.Timer1->remainingTime();
+    QTRY_VERIFY(parts(m).Timer1->remainingTime() < 700);
+    const int dueBefore = parts(m).Timer1->remainingTime();
     // ... the clock stands still while the next level's message is read ...
     bool stillWhileOpen = false;
-    h.messages.whileOpen = [&](const QString&) { stillWhileOpen = !m.Timer1->isActive(); };
-    m.MnuLevelItem[1]->trigger();
+    h.messages.whileOpen = [&](const QString&) { stillWhileOpen = !parts(m).Timer1->isActive(); };
+    parts(m).MnuLevelItem[1]->trigger();
     QVERIFY(stillWhileOpen);
     // ... and the new game's clock starts its second afresh once the message is gone (no event
     // ran in between, so only a restart moves the next tick further away).
-    QVERIFY(m.Timer1->isActive());
-    QCOMPARE(m.Timer1->interval(), 1000);
-    QVERIFY2(m.Timer1->remainingTime() > dueBefore,
-             qPrintable(QStringLiteral("%1 ms left, %2 before the message").arg(m.Timer1->remainingTime()).arg(dueBefore)));
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QVERIFY(parts(m).Timer1->isActive());
+    QCOMPARE(parts(m).Timer1->interval(), 1000);
+    QVERIFY2(parts(m).Timer1->remainingTime() > dueBefore,
+             qPrintable(QStringLiteral("%1 ms left, %2 before the message").arg(parts(m).Timer1->remainingTime()).arg(dueBefore)));
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
 }
 
 QTEST_MAIN(PhasesTest)

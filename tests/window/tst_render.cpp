@@ -53,30 +53,30 @@ QString differences(Harness& h) {
         QMenu* menu;
         bool shown;
     } menus[] = {
-        {"File", m.FileMenu, c.fileMenu},       {"New", m.MnuNew, c.fileMenu},
-        {"Score", m.MnuScoreItem, c.fileMenu},  {"Vornix", m.MnuPatern, c.patternMenu},
-        {"Save", m.MnuSaveItem, c.patternMenu && c.saveMenu}, {"Option", m.MnuOption, c.optionMenu},
-        {"Help", m.MnuHelp, true},
+        {"File", parts(m).FileMenu, c.fileMenu},       {"New", parts(m).MnuNew, c.fileMenu},
+        {"Score", parts(m).MnuScoreItem, c.fileMenu},  {"Vornix", parts(m).MnuPatern, c.patternMenu},
+        {"Save", parts(m).MnuSaveItem, c.patternMenu && c.saveMenu}, {"Option", parts(m).MnuOption, c.optionMenu},
+        {"Help", parts(m).MnuHelp, true},
     };
     for (const auto& mn : menus) {
         compare(QString::fromLatin1(mn.name), menuShown(mn.menu), usable && mn.shown);
         for (QAction* item : mn.menu->actions()) {
             if (item->isSeparator() || item->menu()) continue;
             bool itemOn = true;
-            if (item == m.MnuCreateItem) itemOn = c.createItem;
-            if (item == m.MnuStopItem) itemOn = c.abortItem;
+            if (item == parts(m).MnuCreateItem) itemOn = c.createItem;
+            if (item == parts(m).MnuStopItem) itemOn = c.abortItem;
             compare(QString::fromLatin1(mn.name) + QStringLiteral(" > ") + item->text(),
                     menuShown(mn.menu) && item->isEnabled(), usable && mn.shown && itemOn);
         }
     }
-    compare(QStringLiteral("Frame1"), m.Frame1->isEnabled(), usable && c.frame1);
-    compare(QStringLiteral("the hint button"), m.Motif[4]->isEnabled(), usable && c.frame1 && c.hintAndBulb);
-    compare(QStringLiteral("the bulb"), m.Solution->isEnabled(), usable && c.frame1 && c.hintAndBulb);
-    compare(QStringLiteral("the clock's timer"), m.Timer1->isActive(), s.clockOn());
+    compare(QStringLiteral("Frame1"), parts(m).Frame1->isEnabled(), usable && c.frame1);
+    compare(QStringLiteral("the hint button"), parts(m).Motif[4]->isEnabled(), usable && c.frame1 && c.hintAndBulb);
+    compare(QStringLiteral("the bulb"), parts(m).Solution->isEnabled(), usable && c.frame1 && c.hintAndBulb);
+    compare(QStringLiteral("the clock's timer"), parts(m).Timer1->isActive(), s.clockOn());
     // With no game under way nothing can make the clock count.
-    if (m.Timer1->isActive() && s.phase() != Phase::Playing) out << QStringLiteral("a clock runs with no game");
-    if (m.PointS->text() != q(s.pointsShown())) out << QStringLiteral("points ") + m.PointS->text();
-    if (m.Temps->text() != q(s.timeShown())) out << QStringLiteral("time ") + m.Temps->text();
+    if (parts(m).Timer1->isActive() && s.phase() != Phase::Playing) out << QStringLiteral("a clock runs with no game");
+    if (parts(m).PointS->text() != q(s.pointsShown())) out << QStringLiteral("points ") + parts(m).PointS->text();
+    if (parts(m).Temps->text() != q(s.timeShown())) out << QStringLiteral("time ") + parts(m).Temps->text();
     return out.join(QStringLiteral("; "));
 }
 
@@ -92,7 +92,7 @@ FormAbout* startWithIntro(Harness& h) {
     PlayAccess::introAtStartup(h.shared) = true;
     h.start();
     drawMainWindow();
-    return h.main->formAbout.get();
+    return parts(*h.main).formAbout.get();
 }
 
 // The intro's own clock, `times` steps of its scroll; it closes by itself after the last.
@@ -103,19 +103,19 @@ void tick(FormAbout* about, int times) {
 
 QWidget* openKind(FormStart& m, const QString& kind) {
     if (kind == QLatin1String("help")) {
-        m.MnuHowItem->trigger();
-        return m.formHelp.get();
+        parts(m).MnuHowItem->trigger();
+        return parts(m).formHelp.get();
     }
     if (kind == QLatin1String("About")) {
-        m.MnuAboutItem->trigger();
-        return m.formAbout.get();
+        parts(m).MnuAboutItem->trigger();
+        return parts(m).formAbout.get();
     }
     if (kind == QLatin1String("top-ten list")) {
-        m.MnuLItem[0]->trigger();
-        return m.formScore.get();
+        parts(m).MnuLItem[0]->trigger();
+        return parts(m).formScore.get();
     }
-    m.MnuSaveOptItem->trigger();
-    return m.formOption.get();
+    parts(m).MnuSaveOptItem->trigger();
+    return parts(m).formOption.get();
 }
 
 } // namespace
@@ -148,7 +148,7 @@ void RenderTest::menusStayAsTheGameAfterASideWindowCloses() {
     Harness h;
     FormStart& m = h.start();
     if (moment == QLatin1String("a game")) h.runClock();
-    if (moment == QLatin1String("the editor")) m.MnuCreateItem->trigger();
+    if (moment == QLatin1String("the editor")) parts(m).MnuCreateItem->trigger();
     const Phase phase = h.shared.phase();
     QPointer<QWidget> side = openKind(m, window);
     QVERIFY(side);
@@ -160,14 +160,14 @@ void RenderTest::menusStayAsTheGameAfterASideWindowCloses() {
     QCOMPARE(differences(h), QString());
     // Spelled out: what the player sees in each moment.
     if (moment == QLatin1String("a game")) {
-        QVERIFY(!menuShown(m.MnuPatern));
-        QVERIFY(!menuShown(m.MnuOption));
-        QVERIFY(m.Timer1->isActive());
+        QVERIFY(!menuShown(parts(m).MnuPatern));
+        QVERIFY(!menuShown(parts(m).MnuOption));
+        QVERIFY(parts(m).Timer1->isActive());
     } else if (moment == QLatin1String("the editor")) {
-        QVERIFY(!menuShown(m.FileMenu));
-        QVERIFY(menuShown(m.MnuSaveItem));
+        QVERIFY(!menuShown(parts(m).FileMenu));
+        QVERIFY(menuShown(parts(m).MnuSaveItem));
     } else {
-        QVERIFY(!menuShown(m.MnuSaveItem));
+        QVERIFY(!menuShown(parts(m).MnuSaveItem));
     }
 }
 
@@ -179,10 +179,10 @@ void RenderTest::afterTheStartUpIntroSaveIsGrey() {
     QVERIFY(!m.isEnabled());
     QCOMPARE(differences(h), QString());
     tick(about, 491);
-    QVERIFY(!m.formAbout.loaded());
+    QVERIFY(!parts(m).formAbout.loaded());
     QVERIFY(m.isEnabled());
-    QVERIFY(!menuShown(m.MnuSaveItem));
-    QVERIFY(!m.MnuStopItem->isEnabled());
+    QVERIFY(!menuShown(parts(m).MnuSaveItem));
+    QVERIFY(!parts(m).MnuStopItem->isEnabled());
     QCOMPARE(differences(h), QString());
     // Nor does a shortcut save a grid with no editor running.
     h.writeGrids(QStringLiteral("Level1.dat"), kAllSkulls);
@@ -197,17 +197,17 @@ void RenderTest::aLevelThatDoesNotLoadStopsTheClock() {
     FormStart& m = h.start();
     h.runClock();
     m.Timer1_Timer();
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:01"));
-    m.MnuLevelItem[1]->trigger(); // no Level2.dat
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:01"));
+    parts(m).MnuLevelItem[1]->trigger(); // no Level2.dat
     QCOMPARE(h.messages.texts.last(), QStringLiteral("Program unable to find the data file."));
     QCOMPARE(h.shared.phase(), Phase::NoGame);
-    QVERIFY(!m.Timer1->isActive());
+    QVERIFY(!parts(m).Timer1->isActive());
     // Into the editor, where nothing counts either.
-    m.MnuCreateItem->trigger();
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
-    QVERIFY(!m.Timer1->isActive());
+    parts(m).MnuCreateItem->trigger();
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
+    QVERIFY(!parts(m).Timer1->isActive());
     m.Timer1_Timer(); // a tick that was already due
-    QCOMPARE(m.Temps->text(), QStringLiteral("00:00:00"));
+    QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
     QCOMPARE(differences(h), QString());
 }
 
@@ -219,17 +219,17 @@ void RenderTest::backgroundAndRevealKeysActUnderTheGreyOptionMenu() {
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(&m, Qt::Key_F1);
     QCOMPARE(h.shared.phase(), Phase::Playing);
-    QVERIFY(!menuShown(m.MnuOption));
-    QVERIFY(!m.MnuOption->isEnabled());
+    QVERIFY(!menuShown(parts(m).MnuOption));
+    QVERIFY(!parts(m).MnuOption->isEnabled());
     QTest::keyClick(&m, Qt::Key_B, Qt::ControlModifier);
-    for (auto* b : m.ComMotif) QVERIFY(b->isVisible());
+    for (auto* b : parts(m).ComMotif) QVERIFY(b->isVisible());
     QTest::keyClick(&m, Qt::Key_Escape);
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.shared.gridLoaded(), kFalse); // revealed
     QCOMPARE(h.shared.board().PlayerGrid[0], 0);
     // Its Config key does not: Options never opens during a game.
     QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
-    QVERIFY(!m.formOption.loaded());
+    QVERIFY(!parts(m).formOption.loaded());
     QCOMPARE(differences(h), QString());
 }
 
@@ -240,26 +240,26 @@ void RenderTest::eachEntryKeepsItsNameWindow() {
     FormStart& m = h.start();
     h.writeGrids(QStringLiteral("Level1.dat"), kAllSkulls, 2);
     const auto game = [&](int skulls) {
-        m.MnuLevelItem[0]->trigger();
+        parts(m).MnuLevelItem[0]->trigger();
         for (int k = 0; k < skulls; ++k) m.Cell_DragDrop(k, 0);
-        QTest::mouseClick(m.Solution, Qt::LeftButton);
-        QVERIFY(m.formResultat.get());
-        m.formResultat.get()->close();
+        QTest::mouseClick(parts(m).Solution, Qt::LeftButton);
+        QVERIFY(parts(m).formResultat.get());
+        parts(m).formResultat.get()->close();
     };
     game(36); // 1440
-    QPointer<FormWin> first = m.formWin.get();
+    QPointer<FormWin> first = parts(m).formWin.get();
     QVERIFY(first);
     game(30); // 1080, while the first name window is open
-    QCOMPARE(m.formWin.get(), first.data()); // no second window over the first
+    QCOMPARE(parts(m).formWin.get(), first.data()); // no second window over the first
     first->TextName->setText(QStringLiteral("Ada"));
     QTest::mouseClick(first->Command1, Qt::LeftButton);
     QVERIFY(h.messages.texts.filter(QStringLiteral("stored")).isEmpty());
-    FormWin* second = m.formWin.get();
+    FormWin* second = parts(m).formWin.get();
     QVERIFY(second);
     QVERIFY(second != first.data());
     second->TextName->setText(QStringLiteral("Bob"));
     QTest::mouseClick(second->Command1, Qt::LeftButton);
-    QVERIFY(!m.formWin.loaded());
+    QVERIFY(!parts(m).formWin.loaded());
     QVERIFY(h.messages.texts.filter(QStringLiteral("stored")).isEmpty());
     const QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(entryAt(table, 1).score, int16_t(1440));
@@ -329,8 +329,8 @@ private:
     // excepted (it takes no input).
     QList<QWidget*> openWindows() {
         QList<QWidget*> out;
-        for (QWidget* w : std::initializer_list<QWidget*>{m_.formResultat.get(), m_.formWin.get(), m_.formScore.get(),
-                                                          m_.formOption.get(), m_.formHelp.get(), m_.formAbout.get()})
+        for (QWidget* w : std::initializer_list<QWidget*>{parts(m_).formResultat.get(), parts(m_).formWin.get(), parts(m_).formScore.get(),
+                                                          parts(m_).formOption.get(), parts(m_).formHelp.get(), parts(m_).formAbout.get()})
             if (w && w->isVisible()) out << w;
         return out;
     }
@@ -345,11 +345,11 @@ private:
         int act = 0;
         while (pick >= kWeights[act]) pick -= kWeights[act++];
         switch (act) {
-        case Level: key(m_.MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("F1-F4")); break;
+        case Level: key(parts(m_).MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("F1-F4")); break;
         case Drop: {
             const int k = below(kCells), b = below(5);
             note(QStringLiteral("drop %1 on %2").arg(b).arg(k));
-            if (m_.Motif[static_cast<size_t>(b)]->isEnabled()) m_.Cell_DragDrop(k, b);
+            if (parts(m_).Motif[static_cast<size_t>(b)]->isEnabled()) m_.Cell_DragDrop(k, b);
             break;
         }
         case BoardKey: {
@@ -369,11 +369,11 @@ private:
         }
         case Bulb:
             note(QStringLiteral("bulb"));
-            QTest::mouseClick(m_.Solution, Qt::LeftButton);
+            QTest::mouseClick(parts(m_).Solution, Qt::LeftButton);
             break;
         case Second:
             note(QStringLiteral("a second"));
-            if (m_.Timer1->isActive()) m_.Timer1_Timer();
+            if (parts(m_).Timer1->isActive()) m_.Timer1_Timer();
             break;
         case Name: nameWindow(); break;
         case CloseBox: {
@@ -382,46 +382,46 @@ private:
             if (open.isEmpty()) break;
             QWidget* w = open[below(static_cast<int>(open.size()))];
             // A player types a name rather than closing its window, mostly.
-            if (w == m_.formWin.get() && chance(75)) break;
-            if (w == m_.formResultat.get()) sheetCloses();
-            else if (w == m_.formWin.get()) nameCloses();
+            if (w == parts(m_).formWin.get() && chance(75)) break;
+            if (w == parts(m_).formResultat.get()) sheetCloses();
+            else if (w == parts(m_).formWin.get()) nameCloses();
             else w->close();
             break;
         }
-        case Create: key(m_.MnuCreateItem, QStringLiteral("Ctrl+C")); break;
-        case SaveGrid: key(m_.MnuLev[static_cast<size_t>(below(4))], QStringLiteral("Ctrl+F1-F4")); break;
-        case Abort: key(m_.MnuStopItem, QStringLiteral("Ctrl+A")); break;
-        case Help: key(chance(50) ? m_.MnuHowItem : m_.MnuAboutItem, QStringLiteral("F6/F7")); break;
-        case Config: key(m_.MnuSaveOptItem, QStringLiteral("Shift+F9")); break;
+        case Create: key(parts(m_).MnuCreateItem, QStringLiteral("Ctrl+C")); break;
+        case SaveGrid: key(parts(m_).MnuLev[static_cast<size_t>(below(4))], QStringLiteral("Ctrl+F1-F4")); break;
+        case Abort: key(parts(m_).MnuStopItem, QStringLiteral("Ctrl+A")); break;
+        case Help: key(chance(50) ? parts(m_).MnuHowItem : parts(m_).MnuAboutItem, QStringLiteral("F6/F7")); break;
+        case Config: key(parts(m_).MnuSaveOptItem, QStringLiteral("Shift+F9")); break;
         case Background:
-            key(m_.MnuPaternItem, QStringLiteral("Ctrl+B"));
-            if (m_.ComMotif[0]->isVisible() && chance(50)) QTest::mouseClick(m_.ComMotif[static_cast<size_t>(below(5))], Qt::LeftButton);
+            key(parts(m_).MnuPaternItem, QStringLiteral("Ctrl+B"));
+            if (parts(m_).ComMotif[0]->isVisible() && chance(50)) QTest::mouseClick(parts(m_).ComMotif[static_cast<size_t>(below(5))], Qt::LeftButton);
             break;
-        case Reveal: key(m_.MnuCheatItem, QStringLiteral("Ctrl+Shift+F1")); break;
-        case List: click(m_.MnuScoreItem, m_.MnuLItem[static_cast<size_t>(below(4))], QStringLiteral("File > Score")); break;
+        case Reveal: key(parts(m_).MnuCheatItem, QStringLiteral("Ctrl+Shift+F1")); break;
+        case List: click(parts(m_).MnuScoreItem, parts(m_).MnuLItem[static_cast<size_t>(below(4))], QStringLiteral("File > Score")); break;
         case Flag:
             note(QStringLiteral("a flag"));
-            QTest::mouseClick(chance(50) ? m_.French : m_.English, Qt::LeftButton);
+            QTest::mouseClick(chance(50) ? parts(m_).French : parts(m_).English, Qt::LeftButton);
             break;
         case Intro:
-            if (FormAbout* about = m_.formAbout.get()) {
+            if (FormAbout* about = parts(m_).formAbout.get()) {
                 note(QStringLiteral("the intro scrolls"));
                 tick(about, 1 + below(200));
             }
             break;
-        case NewMenu: click(m_.MnuNew, m_.MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("File > New")); break;
+        case NewMenu: click(parts(m_).MnuNew, parts(m_).MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("File > New")); break;
         case QuickGame: {
             // A whole game at once, from its level key to the close of its sheet, as a player
             // may play one beside an open name window.
-            key(m_.MnuLevelItem[static_cast<size_t>(below(3))], QStringLiteral("a quick game"));
+            key(parts(m_).MnuLevelItem[static_cast<size_t>(below(3))], QStringLiteral("a quick game"));
             for (int i = below(40); i > 0; --i)
-                if (m_.Motif[0]->isEnabled()) m_.Cell_DragDrop(below(kCells), below(5));
-            QTest::mouseClick(m_.Solution, Qt::LeftButton);
+                if (parts(m_).Motif[0]->isEnabled()) m_.Cell_DragDrop(below(kCells), below(5));
+            QTest::mouseClick(parts(m_).Solution, Qt::LeftButton);
             followVerdicts(kFalse); // the bulb scored the board, if it could
-            if (m_.formResultat.get()) sheetCloses();
+            if (parts(m_).formResultat.get()) sheetCloses();
             break;
         }
-        default: click(m_.MnuSaveItem, m_.MnuLev[static_cast<size_t>(below(4))], QStringLiteral("Vornix > Save")); break;
+        default: click(parts(m_).MnuSaveItem, parts(m_).MnuLev[static_cast<size_t>(below(4))], QStringLiteral("Vornix > Save")); break;
         }
     }
 
@@ -429,13 +429,13 @@ private:
     // is now; when it enters, its entry waits for a name window.
     void sheetCloses() {
         note(QStringLiteral("the sheet closes"));
-        const int16_t total = static_cast<int16_t>(m_.formResultat.get()->FinalTotal->text().toInt());
+        const int16_t total = static_cast<int16_t>(parts(m_).formResultat.get()->FinalTotal->text().toInt());
         const QString table = QStringLiteral("Pts%1.Dat").arg(h_.shared.counters().CurrentLevel);
         const QByteArray before = h_.read(table);
         bool enters = before.isEmpty(); // a fresh table is ten blank entries of -10000
         if (enters) enters = total > -10000;
         for (int r = 1; r <= 10 && !before.isEmpty(); ++r) enters = enters || total > entryAt(before, r).score;
-        m_.formResultat.get()->close();
+        parts(m_).formResultat.get()->close();
         if (enters) entries_.push_back({table, total, h_.read(table)});
     }
 
@@ -443,11 +443,11 @@ private:
     void nameCloses() {
         note(QStringLiteral("the name window closes"));
         if (!entries_.empty()) entries_.pop_front();
-        m_.formWin.get()->close();
+        parts(m_).formWin.get()->close();
     }
 
     void nameWindow() {
-        FormWin* win = m_.formWin.get();
+        FormWin* win = parts(m_).formWin.get();
         if (!win) return;
         if (chance(25)) return nameCloses();
         const QString name = QStringLiteral("P%1").arg(++names_);
@@ -495,13 +495,13 @@ private:
         for (int k = 0; k < kCells; ++k) {
             const QString expected = q(cellText(k, s.board().PlayerGrid[static_cast<size_t>(k)], s.board().hidden(k),
                                                 lang, verdicts_));
-            const QString name = m_.Cell[static_cast<size_t>(k)]->accessibleName();
+            const QString name = parts(m_).Cell[static_cast<size_t>(k)]->accessibleName();
             if (name != expected) return QStringLiteral("cell %1 is called \"%2\", not \"%3\"").arg(k).arg(name, expected);
         }
-        const QString points = q(counterText(Control::Points, m_.PointS->text().toStdString(), lang));
-        const QString time = q(counterText(Control::Time, m_.Temps->text().toStdString(), lang));
-        if (m_.PointS->accessibleName() != points) return QStringLiteral("points called ") + m_.PointS->accessibleName();
-        if (m_.Temps->accessibleName() != time) return QStringLiteral("time called ") + m_.Temps->accessibleName();
+        const QString points = q(counterText(Control::Points, parts(m_).PointS->text().toStdString(), lang));
+        const QString time = q(counterText(Control::Time, parts(m_).Temps->text().toStdString(), lang));
+        if (parts(m_).PointS->accessibleName() != points) return QStringLiteral("points called ") + parts(m_).PointS->accessibleName();
+        if (parts(m_).Temps->accessibleName() != time) return QStringLiteral("time called ") + parts(m_).Temps->accessibleName();
         // A hint by its key says the points it leaves, as the counter shows them.
         if (key_ == Qt::Key_H && hinted && (!lineSaid || !announcer_->line().endsWith(points)))
             return QStringLiteral("a hint left %1 and said \"%2\"").arg(points, lineSaid ? announcer_->line() : QString());
@@ -518,7 +518,7 @@ private:
             return {};
         if (key_ == Qt::Key_P) return line == points + QStringLiteral(". ") + time ? QString() : why + QStringLiteral("for P");
         // Else a board key said its cell as it is now, maybe with the points or why it stays.
-        const QString cell = m_.Cell[static_cast<size_t>(m_.boardKeys->cursor().cell)]->accessibleName();
+        const QString cell = parts(m_).Cell[static_cast<size_t>(parts(m_).boardKeys->cursor().cell)]->accessibleName();
         const QString colon = lang == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ");
         for (const QString& fits : {points, cell, cell + QStringLiteral(". ") + points, cell + colon + spoken(Spoken::HintKeeps)})
             if (line == fits) return {};
@@ -528,8 +528,8 @@ private:
     // The tables as the walk left them: every grid table at least as long as before.
     QString tablesHold() {
         if (!failure_.isEmpty()) return failure_;
-        if (entries_.empty() != !m_.formWin.loaded())
-            return QStringLiteral("%1 entries wait, name window %2").arg(entries_.size()).arg(m_.formWin.loaded());
+        if (entries_.empty() != !parts(m_).formWin.loaded())
+            return QStringLiteral("%1 entries wait, name window %2").arg(entries_.size()).arg(parts(m_).formWin.loaded());
         for (int n = 1; n <= 4; ++n) {
             const qint64 size = QFileInfo(h_.path(QStringLiteral("Level%1.dat").arg(n))).size();
             qint64& was = sizes_[static_cast<size_t>(n - 1)];

@@ -97,9 +97,9 @@ private slots:
         c.RightCount = static_cast<int16_t>(right);
         c.PenaltyMinutes = static_cast<int16_t>(minutes);
         const auto sheet = std::make_unique<FormResultat>(*h.main, makeSheet(c));
-        QLineEdit* const boxes[] = {sheet->TextHint,   sheet->TextErreur, sheet->TextJuste,
-                                    sheet->TextPenality, sheet->TotHint,  sheet->TotFaux,
-                                    sheet->TotJuste,   sheet->TotPenality, sheet->FinalTotal};
+        QLineEdit* const boxes[] = {parts(*sheet).TextHint,   parts(*sheet).TextErreur, parts(*sheet).TextJuste,
+                                    parts(*sheet).TextPenality, parts(*sheet).TotHint,  parts(*sheet).TotFaux,
+                                    parts(*sheet).TotJuste,   parts(*sheet).TotPenality, parts(*sheet).FinalTotal};
         for (int i = 0; i < 9; ++i) {
             QLineEdit* box = boxes[i];
             const QString what = box->accessibleName() + QStringLiteral(": ") + box->text();

@@ -79,13 +79,13 @@ void SideWindowsTest::closingGivesBackTheMainWindowAndTheClock() {
         QPointer<QWidget> window = windows[i].open(h);
         QVERIFY2(window && window->isVisible(), c.what);
         // The name window opens as a game ends; the next game may start beside it.
-        if (window == h.main->formWin.get()) h.runClock();
+        if (window == parts(*h.main).formWin.get()) h.runClock();
         QCOMPARE(h.main->isEnabled(), c.mainWhileOpen);
-        QCOMPARE(h.main->Timer1->isActive(), c.clockWhileOpen);
+        QCOMPARE(parts(*h.main).Timer1->isActive(), c.clockWhileOpen);
         QVERIFY2(window->close(), c.what);
         QVERIFY2(!window->isVisible(), c.what);
         QVERIFY2(h.main->isEnabled(), c.what);
-        QCOMPARE(h.main->Timer1->isActive(), c.clockAfter);
+        QCOMPARE(parts(*h.main).Timer1->isActive(), c.clockAfter);
         QTRY_VERIFY2(!window, c.what); // unloaded: the next use makes a fresh one
     }
 }
@@ -96,7 +96,7 @@ void SideWindowsTest::sideWindowsGoWithTheMainWindow() {
         Harness h;
         h.start();
         h.main->MnuHowItem_Click();
-        window = h.main->formHelp.get();
+        window = parts(*h.main).formHelp.get();
         QVERIFY(window);
     }
     QVERIFY(!window);

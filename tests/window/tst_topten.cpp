@@ -87,7 +87,7 @@ private slots:
 void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
     TopTen h;
     h.main->MnuLItem_Click(1);
-    FormScore* list = h.main->formScore.get();
+    FormScore* list = parts(*h.main).formScore.get();
     QVERIFY(list);
     QCOMPARE(list->windowTitle(), QStringLiteral("Scores"));
     QCOMPARE(list->size(), pxSize(3135, 4035));
@@ -180,13 +180,13 @@ void TopTenTest::threeGamesEndWhileOneNameWindowIsOpen() {
         int score;
     } games[] = {{"Ada", 1440}, {"Bob", 1080}, {"Cy", 600}};
     for (const auto& g : games) {
-        FormWin* win = h.main->formWin.get();
+        FormWin* win = parts(*h.main).formWin.get();
         QVERIFY2(win, g.name);
         QVERIFY(win->isVisible());
         win->TextName->setText(QString::fromLatin1(g.name));
         QTest::mouseClick(win->Command1, Qt::LeftButton);
     }
-    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(!parts(*h.main).formWin.loaded());
     QVERIFY(h.messages.texts.isEmpty());
     const QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
     for (int rank = 1; rank <= 3; ++rank) {
@@ -205,15 +205,15 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
 
     // Before the name is saved the player tries a level whose table is missing, then opens the
     // editor, which shows "000": Save still stores the total the check saw, in its level.
-    h.main->MnuLevelItem[3]->trigger();
-    h.main->MnuCreateItem->trigger();
-    QCOMPARE(h.main->PointS->text(), QStringLiteral("000"));
+    parts(*h.main).MnuLevelItem[3]->trigger();
+    parts(*h.main).MnuCreateItem->trigger();
+    QCOMPARE(parts(*h.main).PointS->text(), QStringLiteral("000"));
     QCOMPARE(int(h.shared.counters().CurrentLevel), 4);
     h.messages.texts.clear();
     win->TextName->setText(QStringLiteral("Renée Fairweather-Longname"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
 
-    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(!parts(*h.main).formWin.loaded());
     QVERIFY(h.messages.texts.isEmpty());
     const QByteArray after = h.read(QStringLiteral("Pts3.Dat"));
     QCOMPARE(after.size(), 220);
@@ -249,7 +249,7 @@ void TopTenTest::saveAfterAnotherCopyChangedTheTable() {
     h.writeFile(QStringLiteral("Pts1.Dat"), byTheOtherCopy);
     win->TextName->setText(QStringLiteral("Kim"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
-    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(!parts(*h.main).formWin.loaded());
     QCOMPARE(h.messages.texts, messages);
     QCOMPARE(h.read(QStringLiteral("Pts1.Dat")), after);
 }
@@ -266,7 +266,7 @@ void TopTenTest::returnSavesAsSaveDoesAndTheSaveIsSaid() {
     QVERIFY(said);
     win->TextName->setText(QStringLiteral("Kim"));
     QTest::keyClick(win->TextName, Qt::Key_Return);
-    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(!parts(*h.main).formWin.loaded());
     QVERIFY(h.messages.texts.isEmpty());
     const QByteArray after = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(int(entryAt(after, 1).score), 120);
@@ -285,14 +285,14 @@ void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {
     // close's redraw paints it.
     PlayAccess::board(h.shared).PlayerGrid[35] = 2;
     const Picture* mask = Art::get().overlay(2);
-    QVERIFY(!h.main->Cell[35]->content().painted.contains(mask));
+    QVERIFY(!parts(*h.main).Cell[35]->content().painted.contains(mask));
     win->TextName->setText(QStringLiteral("Nobody"));
     win->close();
 
-    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(!parts(*h.main).formWin.loaded());
     QCOMPARE(h.read(QStringLiteral("Pts2.Dat")), blankTable());
     QVERIFY(h.messages.texts.isEmpty());
-    QVERIFY(h.main->Cell[35]->content().painted.contains(mask));
+    QVERIFY(parts(*h.main).Cell[35]->content().painted.contains(mask));
 }
 
 void TopTenTest::saveThatCannotStoreTellsThePlayer_data() {
@@ -330,7 +330,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     win->Command1_Click();
 
     QCOMPARE(h.messages.texts, QStringList{message});
-    QVERIFY(!h.main->formWin.loaded());
+    QVERIFY(!parts(*h.main).formWin.loaded());
     QCOMPARE(h.read(table), before);
     if (how != "gone") QCOMPARE(before, threeEntriesTable());
 }
@@ -348,16 +348,16 @@ void TopTenTest::listWindowPausesTheClockWhileOpen() {
     PlayAccess::board(h.shared).PlayerGrid[5] = 1;
 
     h.main->MnuLItem_Click(2);
-    FormScore* list = h.main->formScore.get();
+    FormScore* list = parts(*h.main).formScore.get();
     QVERIFY(list && list->isVisible());
     QVERIFY(!h.main->isEnabled());
-    QVERIFY(!h.main->Timer1->isActive());
+    QVERIFY(!parts(*h.main).Timer1->isActive());
 
     list->close();
-    QVERIFY(!h.main->formScore.loaded());
+    QVERIFY(!parts(*h.main).formScore.loaded());
     QVERIFY(h.main->isEnabled());
-    QCOMPARE(h.main->Timer1->isActive(), clockWasOn);
-    QVERIFY(!h.main->Cell[5]->content().painted.isEmpty()); // the board was redrawn
+    QCOMPARE(parts(*h.main).Timer1->isActive(), clockWasOn);
+    QVERIFY(!parts(*h.main).Cell[5]->content().painted.isEmpty()); // the board was redrawn
 }
 
 void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
@@ -372,7 +372,7 @@ void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
 
     for (int opening = 0; opening < 2; ++opening) {
         h.main->MnuLItem_Click(3);
-        FormScore* list = h.main->formScore.get();
+        FormScore* list = parts(*h.main).formScore.get();
         QVERIFY(list);
         QStringList shown;
         for (int i = 0; i < list->List1->count(); ++i) shown << list->List1->item(i)->text();
@@ -382,7 +382,7 @@ void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
 
     // A level without a table lists ten zero entries and leaves an empty table behind.
     h.main->MnuLItem_Click(4);
-    FormScore* list = h.main->formScore.get();
+    FormScore* list = parts(*h.main).formScore.get();
     QVERIFY(list);
     QCOMPARE(list->List1->count(), 10);
     QCOMPARE(list->List1->item(9)->text(), QStringLiteral("00000   ") + blanks);
@@ -398,7 +398,7 @@ void TopTenTest::aLineIsCutOnlyWhenItsCharactersDoNotFit() {
                 tableBytes(topTen({ScoreRecord::entry(1080, "Newcomer"), ScoreRecord::entry(-5, "Jo"),
                                    ScoreRecord::entry(-30, wide.toStdString())})));
     h.main->MnuLItem_Click(1);
-    FormScore* list = h.main->formScore.get();
+    FormScore* list = parts(*h.main).formScore.get();
     QVERIFY(list);
     auto* style = new DrawnLines;
     style->setParent(list->List1);
