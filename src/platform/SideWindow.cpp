@@ -1,6 +1,8 @@
 // Opening and closing a side window over the main window.
 #include "platform/SideWindow.h"
 
+#include <QKeyEvent>
+
 namespace vx {
 
 SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
@@ -9,6 +11,15 @@ SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
 void SideWindow::open() {
     RaiseWindow(this);
     activateWindow();
+}
+
+void SideWindow::keyPressEvent(QKeyEvent* event) {
+    // A control that has a use for Escape keeps it; the others pass it up to the window.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    Form::keyPressEvent(event);
 }
 
 void SideWindow::Form_QueryUnload() {
