@@ -17,7 +17,6 @@
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <QShortcut>
 
 namespace vx {
 
@@ -147,9 +146,6 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     setTabOrder(Label10, TextHint);
     Label10->setFocus(Qt::OtherFocusReason);
     nameBoxes(Lang::English);
-    // Escape closes the sheet as its close box does.
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
 }
 
 void FormResultat::nameBoxes(Lang lang) {

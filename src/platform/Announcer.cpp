@@ -63,9 +63,17 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 void Announcer::say(const QString& line) {
     line_ = line;
+    ++linesSaid_;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // The notification never shows: a reader would say "notification" before the line.
+    QAccessibleAnnouncementEvent event(this, line);
+    event.setPoliteness(QAccessible::AnnouncementPoliteness::Assertive);
+    QAccessible::updateAccessibility(&event);
+#else
     // A reader hears the notification as it shows: hidden first, then shown again.
     hide();
     show();
+#endif
 }
 
 bool Announcer::focusedNameChangeSpoken() {

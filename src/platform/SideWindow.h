@@ -56,6 +56,8 @@ protected:
     virtual void closed() {}
     // The close request: runs once per unload (see Form).
     void Form_QueryUnload() final;
+    // Escape, from whichever control has the keyboard, closes the window as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
     MainWindow& main_;
 

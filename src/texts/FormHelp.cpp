@@ -18,7 +18,6 @@
 #include <QLabel>
 #include <QPainter>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QStringList>
 #include <QUrl>
 
@@ -138,8 +137,6 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
     LabelAuteur->hide();
 
     announcer_ = new Announcer(this);
-    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, [this] { close(); });
 
     // The window's picture is the main window's: see paintEvent.
     RulesShown = 0;

@@ -6,11 +6,14 @@
 source "$(dirname "$0")/lib.sh" "$1" "$2"
 source "$(dirname "$0")/orca.sh"
 orca_available || { echo "SKIP: orca, speech-dispatcher or the accessibility bus are not installed"; exit 77; }
-# The lines below were found by playing against Orca 43 (Debian 12) with Qt 6.4; a later Orca with a
-# later Qt (Debian 13) has not been played through yet, so there the test says so instead of
-# failing on wording it was never measured against.
-orca_major=$(orca --version 2>/dev/null | sed -n 's/^\([0-9]*\).*/\1/p' | head -n 1)
-[ "$orca_major" = 43 ] || { echo "SKIP: the spoken lines are measured against Orca 43; this is Orca ${orca_major:-unknown}"; exit 77; }
+# The lines it waits for are the same on Debian 12 (Orca 43, Qt 6.4) and Debian 13 (Orca 48,
+# Qt 6.8); only the role words Orca puts after a name differ, and they are named here by Orca's
+# version (an Orca newer than both is held to the newer words).
+orca_major=$(orca --version 2>/dev/null | sed -n 's/^Orca version \([0-9]*\).*/\1/p; s/^\([0-9][0-9]*\)\..*/\1/p' | head -n 1)
+case ${orca_major:-0} in
+  43) button="push button" ;;
+  *) button="button" ;;
+esac
 start_x
 start_orca
 # Qt's accessibility bridge, which only this test turns on, leaves a few of its objects behind at
@@ -114,10 +117,10 @@ expect_said "How to join me"
 help=$(wait_window "How To Play" 50) || fail "F6 opened no help"
 mark
 key_to "$help" Tab
-expect_said "Vornix  push button"
+expect_said "Vornix  $button"
 mark
 xdotool key Tab
-expect_said "How To Play ?  push button"
+expect_said "How To Play ?  $button"
 mark
 xdotool key space
 expect_said "A pattern made of four motifs is hidden in the six by six grid."

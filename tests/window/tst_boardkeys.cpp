@@ -384,8 +384,10 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QVERIFY(said);
     EventLog log;
     QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
-    // Each line shows the notification anew, which a reader speaks.
-    const auto lines = [&] { return log.count(said, QAccessible::ObjectShow); };
+    // Each line goes to the reader once, by the route its Qt has (the announcer's own test checks
+    // the route).
+    const int before = said->linesSaid();
+    const auto lines = [&] { return said->linesSaid() - before; };
 
     // A motif key outside a game is refused aloud.
     press(m, Qt::Key_1);

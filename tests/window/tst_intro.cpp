@@ -183,6 +183,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         // Neither window answers while the intro runs.
         QTest::keyClick(&m, Qt::Key_F6);
         QTest::keyClick(&m, Qt::Key_F7);
+        QTest::keyClick(about, Qt::Key_Escape);
         QVERIFY(!parts(m).formHelp.loaded());
         QVERIFY(!about->close()); // its close box, too
         QCOMPARE(parts(m).formAbout.get(), about);

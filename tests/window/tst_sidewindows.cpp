@@ -2,8 +2,12 @@
 // main window leaves them usable, and one opened for the player takes the keyboard.
 #include "WindowTestSupport.h"
 
+#include "board/FormResultat.h"
+#include "files/FormOption.h"
+#include "files/FormScore.h"
 #include "files/FormWin.h"
 #include "platform/Controls.h"
+#include "texts/FormAbout.h"
 #include "texts/FormHelp.h"
 
 #include <QApplication>
@@ -21,6 +25,8 @@ private slots:
     void eachIsTopLevelTransientForTheMainWindowAndTakesTheKeyboard();
     void nameWindowStaysUsableWhileAnotherWindowDisablesTheMain();
     void closingGivesBackTheMainWindowAndTheClock();
+    void escapeClosesAsTheCloseBoxDoes_data();
+    void escapeClosesAsTheCloseBoxDoes();
     void sideWindowsGoWithTheMainWindow();
 };
 
@@ -87,6 +93,95 @@ void SideWindowsTest::closingGivesBackTheMainWindowAndTheClock() {
         QVERIFY2(h.main->isEnabled(), c.what);
         QCOMPARE(parts(*h.main).Timer1->isActive(), c.clockAfter);
         QTRY_VERIFY2(!window, c.what); // unloaded: the next use makes a fresh one
+    }
+}
+
+namespace {
+
+// What the game shows after a side window has gone: the main window, the clock, which side
+// windows are open, the entry waiting for a name, and the level's score table on disk.
+struct AfterClose {
+    bool mainEnabled, clockOn, nameEntryOpen;
+    QStringList open;
+    QByteArray scores;
+    bool operator==(const AfterClose&) const = default;
+};
+
+AfterClose afterClose(Harness& h) {
+    QStringList open;
+    const std::pair<const char*, bool> loaded[] = {
+        {"score sheet", parts(*h.main).formResultat.loaded()}, {"name window", parts(*h.main).formWin.loaded()},
+        {"top-ten list", parts(*h.main).formScore.loaded()},   {"Options", parts(*h.main).formOption.loaded()},
+        {"help", parts(*h.main).formHelp.loaded()},            {"intro", parts(*h.main).formAbout.loaded()},
+    };
+    for (const auto& [what, on] : loaded)
+        if (on) open << QString::fromLatin1(what);
+    return {h.main->isEnabled(), parts(*h.main).Timer1->isActive(), h.shared.pendingEntry().has_value(), open,
+            h.read(QStringLiteral("Pts1.Dat"))};
+}
+
+// A game under way, then the window; a name typed where the window takes one, which the close
+// box does not save.
+QWidget* openOverAGame(Harness& h, const SideWindowCase& w) {
+    h.start();
+    h.runClock();
+    QWidget* window = w.open(h);
+    if (!window) return nullptr;
+    for (QLineEdit* e : window->findChildren<QLineEdit*>())
+        if (!e->isReadOnly() && e->isVisibleTo(window)) e->setText(QStringLiteral("Ida"));
+    return window;
+}
+
+// The controls of a window that take the keyboard, by their place among its children; the
+// window itself where none does.
+QList<int> focusTakers(QWidget* window) {
+    QList<int> takers;
+    const QList<QWidget*> children = window->findChildren<QWidget*>();
+    for (int i = 0; i < children.size(); ++i) {
+        QWidget* c = children[i];
+        if ((c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(window) && c->isEnabled()) takers << i;
+    }
+    if (takers.isEmpty()) takers << -1;
+    return takers;
+}
+
+} // namespace
+
+void SideWindowsTest::escapeClosesAsTheCloseBoxDoes_data() {
+    QTest::addColumn<int>("index");
+    const std::vector<SideWindowCase> windows = sideWindows();
+    for (size_t i = 0; i < windows.size(); ++i) QTest::newRow(windows[i].what) << static_cast<int>(i);
+}
+
+// Escape from whichever control has the keyboard closes the window, and leaves the game as the
+// close box leaves it (the name window's entry dropped, its typed name not saved).
+void SideWindowsTest::escapeClosesAsTheCloseBoxDoes() {
+    QFETCH(int, index);
+    const SideWindowCase w = sideWindows().at(static_cast<size_t>(index));
+    AfterClose byCloseBox;
+    QList<int> takers;
+    {
+        Harness h;
+        QPointer<QWidget> window = openOverAGame(h, w);
+        QVERIFY(window);
+        takers = focusTakers(window);
+        QVERIFY(window->close());
+        QTRY_VERIFY(!window);
+        byCloseBox = afterClose(h);
+    }
+    for (int taker : takers) {
+        Harness h;
+        QPointer<QWidget> window = openOverAGame(h, w);
+        QVERIFY(window);
+        QWidget* control = taker < 0 ? window.data() : window->findChildren<QWidget*>().at(taker);
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        control->setFocus(Qt::TabFocusReason);
+        const QByteArray name = control->metaObject()->className();
+        QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); // to the control with the keyboard
+        QVERIFY2(!window || !window->isVisible(), name.constData());
+        QTRY_VERIFY2(!window, name.constData()); // unloaded
+        QVERIFY2(afterClose(h) == byCloseBox, name.constData());
     }
 }
 
