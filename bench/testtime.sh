@@ -13,7 +13,9 @@
 # already installed, and no compiler launcher (ccache) in the environment. Nothing of the checkout
 # is changed: cmake and ctest are reached through small wrappers placed first on PATH, which time
 # each call ./test (and tests/fuzz/run_short.sh) makes at the top level; calls made inside those
-# (by the tests themselves) pass straight through.
+# (by the tests themselves) pass straight through. The script is one block, read whole before it
+# runs, so that a checkout or an editor changing it meanwhile does not change what it runs.
+{
 set -euo pipefail
 src=$(cd "${1:?usage: bench/testtime.sh <checkout> [log folder]}" && pwd)
 logs=${2:-$(mktemp -d "${TMPDIR:-/tmp}/vornix-testtime.XXXXXX")}
@@ -75,15 +77,19 @@ mmss() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
   echo "|---|---|---|---|"
   read -r w u s <"$logs/whole.time"
   printf '| `./test` whole | %s | %s (%.0f + %.0f s) | %s |\n' "$(mmss "$w")" "$(mmss "$(echo "$u + $s" | bc)")" "$u" "$s" "$(load "$start" "$end")"
-  sw=0 sc=0
+  sc=0
   while IFS=$'\t' read -r what a b times; do
     read -r w u s <<<"$times"
-    sw=$(echo "$sw + $w" | bc); sc=$(echo "$sc + $u + $s" | bc)
+    sc=$(echo "$sc + $u + $s" | bc)
     printf '| %s | %s | %s | %s |\n' "$what" "$(mmss "$w")" "$(mmss "$(echo "$u + $s" | bc)")" "$(load "$a" "$b")"
   done <"$logs/steps.tsv"
   read -r w u s <"$logs/whole.time"
-  printf '| the rest (tools/deps.sh, the fuzz runs, anything not above) | %s | %s | |\n' \
-    "$(mmss "$(echo "$w - $sw" | bc)")" "$(mmss "$(echo "$u + $s - $sc" | bc)")"
+  # Steps may overlap (the fuzz build beside ctest): the waiting time they cover is their union.
+  covered=$(sort -t$'\t' -k2,2n "$logs/steps.tsv" | awk -F'\t' '
+    { if ($2 > e) { t += e - b; b = $2; e = $3 } else if ($3 > e) e = $3 }
+    END { printf "%.2f", t + e - b }' b=0 e=0)
+  printf '| the rest (tools/deps.sh, the fuzz runs, anything not above; waiting time outside every step above) | %s | %s | |\n' \
+    "$(mmss "$(echo "$w - $covered" | bc)")" "$(mmss "$(echo "$u + $s - $sc" | bc)")"
   echo
   echo "ctest's summed test time per label (sec*proc, from its Label Time Summary):"
   echo
@@ -105,3 +111,4 @@ mmss() { awk -v s="$1" 'BEGIN { printf "%d min %02d s", s / 60, s % 60 }'; }
   grep -E '^(100% tests passed|[0-9]+% tests passed)|Total Test time' "$logs/test.log" | sed 's/^/    /'
 } | tee "$logs/table.md"
 exit "$rc"
+}
