@@ -429,7 +429,7 @@ private:
     // is now; when it enters, its entry waits for a name window.
     void sheetCloses() {
         note(QStringLiteral("the sheet closes"));
-        const int16_t total = static_cast<int16_t>(parts(m_).formResultat.get()->FinalTotal->text().toInt());
+        const int16_t total = static_cast<int16_t>(parts(*parts(m_).formResultat.get()).FinalTotal->text().toInt());
         const QString table = QStringLiteral("Pts%1.Dat").arg(h_.shared.counters().CurrentLevel);
         const QByteArray before = h_.read(table);
         bool enters = before.isEmpty(); // a fresh table is ten blank entries of -10000
