@@ -425,7 +425,10 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     // The hint says the motif and the points; a motif or Delete on that cell says why it stays.
     press(m, Qt::Key_H);
     QCOMPARE(accName(parts(m).Cell[11]), QStringLiteral("Row 2, column 6: hint: barrel"));
-    QCOMPARE(said->line(), QStringLiteral("Row 2, column 6: hint: barrel. Points: -20"));
+    // Where the reader speaks the focused cell's new name itself, the line brings the points alone.
+    QCOMPARE(said->line(), Announcer::focusedNameChangeSpoken()
+                               ? QStringLiteral("Points: -20")
+                               : QStringLiteral("Row 2, column 6: hint: barrel. Points: -20"));
     for (Qt::Key refused : {Qt::Key_3, Qt::Key_Delete}) {
         const int before = lines();
         press(m, refused);

@@ -271,29 +271,16 @@ void RenderTest::eachEntryKeepsItsNameWindow() {
 
 namespace {
 
-// Counts the lines the announcer says: each shows it anew.
-class LineCounter : public QObject {
-public:
-    explicit LineCounter(QObject* announcer) { announcer->installEventFilter(this); }
-    int lines = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override {
-        if (e->type() == QEvent::Show) ++lines;
-        return false;
-    }
-};
-
 // One seeded walk through what a player can do.
 class Walk {
 public:
     Walk(Harness& h, unsigned seed)
-        : h_(h), m_(*h.main), rng_(seed), announcer_(m_.findChild<Announcer*>()), said_(announcer_) {}
+        : h_(h), m_(*h.main), rng_(seed), announcer_(m_.findChild<Announcer*>()) {}
 
     // Runs `steps` steps; the first fault found, or nothing.
     QString run(int steps) {
         for (int i = 0; i < steps; ++i) {
-            const int lines = said_.lines;
+            const int lines = announcer_->linesSaid();
             const int hints = h_.shared.counters().HintCount;
             const int16_t loaded = h_.shared.gridLoaded();
             key_ = Qt::Key_unknown;
@@ -301,7 +288,7 @@ public:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             followVerdicts(loaded);
             QString d = differences(h_);
-            if (d.isEmpty()) d = heard(said_.lines > lines, h_.shared.counters().HintCount > hints);
+            if (d.isEmpty()) d = heard(announcer_->linesSaid() > lines, h_.shared.counters().HintCount > hints);
             if (d.isEmpty()) d = tablesHold();
             if (!d.isEmpty()) return QStringLiteral("step %1 (%2): %3").arg(i).arg(log_.join(QStringLiteral(", ")), d);
             if (log_.size() > 12) log_.removeFirst();
@@ -548,7 +535,6 @@ private:
     FormStart& m_;
     std::mt19937 rng_;
     Announcer* announcer_;
-    LineCounter said_;
     Qt::Key key_ = Qt::Key_unknown; // the board key of the step
     bool verdicts_ = false;
     QStringList log_;
