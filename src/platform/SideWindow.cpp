@@ -1,9 +1,39 @@
 // Opening and closing a side window over the main window.
 #include "platform/SideWindow.h"
 
+#include <QAccessible>
 #include <QKeyEvent>
 
 namespace vx {
+
+namespace {
+
+// Tells a screen reader where the focus of a window is once the window is active again. Orca 48
+// takes the main window for the active one as soon as the key that closed a side window is
+// released, and then says nothing as the main window is activated: without this the player
+// would not hear that the game is back.
+class FocusTold : public QObject {
+public:
+    explicit FocusTold(QWidget& window) : QObject(&window), window_(window) {
+        setObjectName(QLatin1String(kName));
+        window.installEventFilter(this);
+    }
+    static constexpr const char* kName = "vornixFocusTold";
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            QWidget* focus = window_.focusWidget() ? window_.focusWidget() : &window_;
+            QAccessibleEvent told(focus, QAccessible::Focus);
+            QAccessible::updateAccessibility(&told);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QWidget& window_;
+};
+
+} // namespace
 
 SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
     : Form(&main.widget(), flags), main_(main), rules_(rules) {}
@@ -24,6 +54,9 @@ void SideWindow::keyPressEvent(QKeyEvent* event) {
 
 void SideWindow::Form_QueryUnload() {
     closing();
+    if (QAccessible::isActive() &&
+        !main_.widget().findChild<QObject*>(QLatin1String(FocusTold::kName), Qt::FindDirectChildrenOnly))
+        new FocusTold(main_.widget());
     main_.sideWindowClosed(*this);
     RaiseWindow(this);
     hide();
