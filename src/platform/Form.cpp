@@ -3,21 +3,10 @@
 
 #include "platform/Twips.h"
 
-#include <QAccessible>
 #include <QCloseEvent>
-#include <QTimer>
 #include <QWindow>
 
 namespace vx {
-
-namespace {
-
-// A screen reader works through its queue of events behind the game. A window destroyed at once
-// leaves it asking after objects that are gone: Orca 48 then stalls for minutes, or loses the
-// main window that takes over. While a reader listens, a closed window goes this much later.
-constexpr int kReaderGraceMs = 10000;
-
-} // namespace
 
 Form::Form(QWidget* owner, Qt::WindowFlags flags) : QWidget(nullptr, flags), owner_(owner ? owner->window() : nullptr) {
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -41,10 +30,7 @@ void Form::Unload() {
     unloading_ = true;
     Form_QueryUnload();
     hide();
-    if (QAccessible::isActive())
-        QTimer::singleShot(kReaderGraceMs, this, &QObject::deleteLater);
-    else
-        deleteLater();
+    deleteLater();
 }
 
 void Form::closeEvent(QCloseEvent* event) {

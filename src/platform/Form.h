@@ -15,8 +15,7 @@ public:
     explicit Form(QWidget* owner = nullptr, Qt::WindowFlags flags = {});
 
     // Raises Form_QueryUnload (unless an unload is already under way), hides the window and
-    // destroys it once control returns to the event loop (while a screen reader listens, some
-    // seconds later). The next use creates a fresh one.
+    // destroys it once control returns to the event loop. The next use creates a fresh one.
     void Unload();
     bool isUnloading() const { return unloading_; }
 

@@ -54,7 +54,7 @@ void SideWindow::keyPressEvent(QKeyEvent* event) {
 
 void SideWindow::Form_QueryUnload() {
     closing();
-    if (QAccessible::isActive() && 
+    if (QAccessible::isActive() &&
         !main_.widget().findChild<QObject*>(QLatin1String(FocusTold::kName), Qt::FindDirectChildrenOnly))
         new FocusTold(main_.widget());
     main_.sideWindowClosed(*this);

@@ -1,6 +1,9 @@
 // What a screen reader gets of the announcer: each line once, as it is, by the way the Qt in use
 // has for it (an announcement from Qt 6.8 on, a notification shown anew before).
+#include "WindowTestSupport.h"
+
 #include "platform/Announcer.h"
+#include "texts/FormHelp.h"
 
 #include <QAccessible>
 #include <QTest>
@@ -71,6 +74,7 @@ class AnnouncerTest : public QObject {
     Q_OBJECT
 private slots:
     void eachLineIsHeardOnceAsItIs();
+    void theMainWindowsFocusIsToldAgainAfterASideWindow();
 };
 
 // Three lines, the second a repeat of the first (a key pressed again is answered again).
@@ -106,6 +110,30 @@ void AnnouncerTest::eachLineIsHeardOnceAsItIs() {
         if (h.type == QAccessible::ObjectShow && h.object == said) heard << h.text;
 #endif
     QCOMPARE(heard, lines);
+}
+
+// A reader that took the main window for active as the closing key was released hears nothing
+// of its activation: the focus there is told again once the main window is active.
+void AnnouncerTest::theMainWindowsFocusIsToldAgainAfterASideWindow() {
+    test::Harness h;
+    h.start();
+    h.main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
+    Listening listening;
+    h.main->MnuHowItem_Click();
+    QWidget* help = h.main->formHelp.get();
+    QVERIFY(help);
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    const size_t closedAt = listening.heard.size();
+    help->close();
+    // The window system activates the main window again (offscreen it never lost its activation).
+    QEvent activated(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(h.main.get(), &activated);
+    QObject* focus = h.main->focusWidget() ? static_cast<QObject*>(h.main->focusWidget()) : h.main.get();
+    int told = 0;
+    for (size_t i = closedAt; i < listening.heard.size(); ++i)
+        told += listening.heard[i].type == QAccessible::Focus && listening.heard[i].object == focus;
+    QCOMPARE(told, 1);
 }
 
 QTEST_MAIN(AnnouncerTest)
