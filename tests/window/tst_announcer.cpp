@@ -15,6 +15,7 @@
 #include <vector>
 
 using namespace vx;
+using vx::test::parts;
 
 namespace {
 
@@ -121,7 +122,7 @@ void AnnouncerTest::theMainWindowsFocusIsToldAgainAfterASideWindow() {
     QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
     Listening listening;
     h.main->MnuHowItem_Click();
-    QWidget* help = h.main->formHelp.get();
+    QWidget* help = parts(*h.main).formHelp.get();
     QVERIFY(help);
     QVERIFY(QTest::qWaitForWindowActive(help));
     const size_t closedAt = listening.heard.size();
