@@ -1,5 +1,6 @@
 // Keyboard play in the main window and what it tells a screen reader: board keys run the same
 // handlers as drops and clicks, the cursor frame, accessible names, descriptions and events.
+#include "AccessibleEvents.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -8,9 +9,6 @@
 #include "platform/Announcer.h"
 
 #include <QAccessible>
-#include <QtGui/private/qguiapplication_p.h>
-#include <QtGui/qpa/qplatformaccessibility.h>
-#include <QtGui/qpa/qplatformintegration.h>
 #include <QAction>
 #include <QApplication>
 #include <QFrame>
@@ -47,58 +45,6 @@ int framedCell(FormStart& m) {
     }
     return found;
 }
-
-// Accessibility events, as a screen reader's bridge would get them.
-struct Recorded {
-    QObject* object;
-    QAccessible::Event type;
-    QString value;
-};
-std::vector<Recorded>* g_events = nullptr;
-
-void record(QAccessibleEvent* e) {
-    if (!g_events) return;
-    QString value;
-    if (e->type() == QAccessible::ValueChanged) value = static_cast<QAccessibleValueChangeEvent*>(e)->value().toString();
-    g_events->push_back({e->object(), e->type(), value});
-}
-
-class EventLog {
-public:
-    // Events go out only while the platform's accessibility is active, as it is when a screen
-    // reader runs.
-    EventLog() : previous_(QAccessible::installUpdateHandler(record)) {
-        g_events = &events;
-        if (QPlatformAccessibility* a = platform()) {
-            wasActive_ = a->isActive();
-            a->setActive(true);
-        }
-    }
-    ~EventLog() {
-        if (QPlatformAccessibility* a = platform()) a->setActive(wasActive_);
-        QAccessible::installUpdateHandler(previous_);
-        g_events = nullptr;
-    }
-    static QPlatformAccessibility* platform() {
-        QPlatformIntegration* integration = QGuiApplicationPrivate::platformIntegration();
-        return integration ? integration->accessibility() : nullptr;
-    }
-    int count(QObject* o, QAccessible::Event type) const {
-        int n = 0;
-        for (const Recorded& r : events) n += r.object == o && r.type == type;
-        return n;
-    }
-    int count(QAccessible::Event type) const {
-        int n = 0;
-        for (const Recorded& r : events) n += r.type == type;
-        return n;
-    }
-    std::vector<Recorded> events;
-
-private:
-    QAccessible::UpdateHandler previous_;
-    bool wasActive_ = false;
-};
 
 // A cell rendered on its own at a device pixel ratio.
 QImage render(PictureBox* cell, qreal dpr) {
@@ -382,7 +328,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     FormStart& m = h.m;
     Announcer* said = m.findChild<Announcer*>();
     QVERIFY(said);
-    EventLog log;
+    test::AccessibleEvents log;
     QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
     // Each line goes to the reader once, by the route its Qt has (the announcer's own test checks
     // the route).
