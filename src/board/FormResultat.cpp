@@ -161,8 +161,15 @@ void FormResultat::nameBoxes(Lang lang) {
                  {TextPenality, SheetRow::Time, false}, {TotPenality, SheetRow::Time, true},
                  {FinalTotal, SheetRow::Total, false}};
     for (const auto& b : boxes) b.box->setAccessibleName(fromUtf8(sheetBoxLine(sheet, b.row, b.product, lang)));
-    // The title takes the focus as the sheet opens and reads the whole sheet.
-    Label10->setAccessibleName(fromUtf8(sheetTitleLine(sheet, lang)));
+    // The whole sheet is heard as it opens: said by itself where the reader may not present the
+    // focus then, the title keeping its own word; else the title, which takes the focus, reads it.
+    const QString whole = fromUtf8(sheetTitleLine(sheet, lang));
+    if (Announcer::windowTextsAnnounced()) {
+        Label10->setAccessibleName(text(WindowText::SheetTitle, lang));
+        sayOnOpening(whole);
+    } else {
+        Label10->setAccessibleName(whole);
+    }
 }
 
 void FormResultat::setFrenchRowLabels() {

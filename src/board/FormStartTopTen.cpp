@@ -1,9 +1,11 @@
 // The top ten in the main window: File > Score > Level N, and the check after a game.
 #include "board/FormStart.h"
 #include "board/BoardKeys.h"
+#include "board/Speech.h"
 #include "files/FormScore.h"
 #include "files/FormWin.h"
 #include "files/ScoreTable.h"
+#include "platform/Utf8.h"
 #include "texts/AccessTexts.h"
 
 namespace vx {
@@ -23,7 +25,7 @@ void FormStart::ShowNameWindow() {
             std::string message = s_.saveName(name).message;
             if (message.empty()) boardKeys->sayWhenActive(QString::fromUtf8(spokenText(Spoken::Saved, s_.language())));
             return message;
-        });
+        }, fromUtf8(congratulationLine(s_.language())));
     });
     win.open(); // the name is typed at once, without a click first
 }

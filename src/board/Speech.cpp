@@ -56,6 +56,11 @@ std::string sheetTitleLine(const ScoreSheet& sheet, Lang lang) {
     return std::string(windowText(WindowText::SheetTitle, lang)) + ". " + sheetText(n, lang);
 }
 
+std::string congratulationLine(Lang lang) {
+    return std::string(windowText(WindowText::NameCongratulation, lang)) + " " +
+           std::string(windowText(WindowText::NameInTopTen, lang));
+}
+
 KeyAnswer answerTo(const Play& play, BoardAction action, int cell) {
     if (!play.mainUsable()) return KeyAnswer::Ignored;
     const bool hinted = cell >= 0 && cell < kCells && play.board().PlayerGrid[static_cast<size_t>(cell)] == kHinted;

@@ -26,6 +26,10 @@ std::string countersLine(const Play& play);
 std::string sheetBoxLine(const ScoreSheet& sheet, SheetRow row, bool product, Lang lang);
 std::string sheetTitleLine(const ScoreSheet& sheet, Lang lang);
 
+// The name window's congratulation, as its two title lines read together
+// ("Congratulation! You AreIn the Top 10").
+std::string congratulationLine(Lang lang);
+
 // How the game answers a board key, asked before the key acts.
 enum class KeyAnswer {
     Acts,        // the key does what it says (an arrow, a drop, Delete, the bulb)

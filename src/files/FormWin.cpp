@@ -1,6 +1,7 @@
 // The name entry window and its Save.
 #include "files/FormWin.h"
 
+#include "platform/Announcer.h"
 #include "platform/Art.h"
 #include "platform/Backdrop.h"
 #include "platform/Controls.h"
@@ -48,7 +49,7 @@ void fitCaption(GraphicButton* button) {
 
 } // namespace
 
-FormWin::FormWin(MainWindow& main, SaveName save)
+FormWin::FormWin(MainWindow& main, SaveName save, const QString& congratulation)
     : SideWindow(main, toolWindowFlags()), save_(std::move(save)) {
     const auto text = [lang = main.language()](WindowText id) { return fromUtf8(windowText(id, lang)); };
     setWindowTitle(text(WindowText::NameCaption));
@@ -82,9 +83,13 @@ FormWin::FormWin(MainWindow& main, SaveName save)
     connect(Command1, &QAbstractButton::clicked, this, [this] { Command1_Click(); });
 
     fitCaption(Command1);
-    // A screen reader hears the congratulation with the name box, and Return saves as Save does.
+    // A screen reader hears the congratulation as the window opens: said by itself where it may
+    // not present the name box then, else with the name box. Return saves as Save does.
     TextName->setAccessibleName(Frame1->title().remove(QLatin1Char('&')));
-    TextName->setAccessibleDescription((Label1->text() + QLatin1Char(' ') + Label2->text()).simplified());
+    if (Announcer::windowTextsAnnounced())
+        sayOnOpening(congratulation);
+    else
+        TextName->setAccessibleDescription(congratulation);
     connect(TextName, &QLineEdit::returnPressed, this, [this] { Command1_Click(); });
     show();
     TextName->setFocus(Qt::OtherFocusReason);

@@ -19,8 +19,9 @@ class FormWin : public SideWindow {
 public:
     // Saves a name for the entry the top-ten check found; answers a message to show, or nothing.
     using SaveName = std::function<std::string(const std::string& name)>;
-    // Its Form_Load. It leaves the main window usable and the clock as it is.
-    FormWin(MainWindow& main, SaveName save);
+    // Its Form_Load. It leaves the main window usable and the clock as it is. A screen reader
+    // hears `congratulation` as the window opens.
+    FormWin(MainWindow& main, SaveName save, const QString& congratulation);
     void Command1_Click();
 
     QLabel* Label1 = nullptr;

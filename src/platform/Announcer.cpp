@@ -80,6 +80,10 @@ bool Announcer::focusedNameChangeSpoken() {
     return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 }
 
+bool Announcer::windowTextsAnnounced() {
+    return QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
+}
+
 void spokenAsIs(QWidget* w) {
     installAccessibleFactories();
     w->setProperty(kSpokenAsIs, true);

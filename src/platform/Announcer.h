@@ -27,6 +27,14 @@ public:
     // cell's new name is not said a second time there.
     static bool focusedNameChangeSpoken();
 
+    // True where a side window's own text (the name window's congratulation, the score sheet
+    // read whole) is said as the window opens (SideWindow::sayOnOpening) rather than carried by
+    // the control that takes the focus there. Orca 48 sometimes takes the key that opened the
+    // window only once the window is active, and then moves its focus inside without presenting
+    // it: a text on the focused control would go unheard. Where lines are notifications shown
+    // anew (before Qt 6.8), the focused control carries it, and Orca 43 reads it with the focus.
+    static bool windowTextsAnnounced();
+
 private:
     QString line_;
     int linesSaid_ = 0;

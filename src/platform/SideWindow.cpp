@@ -1,8 +1,12 @@
 // Opening and closing a side window over the main window.
 #include "platform/SideWindow.h"
 
+#include "platform/Announcer.h"
+
 #include <QAccessible>
 #include <QKeyEvent>
+
+#include <utility>
 
 namespace vx {
 
@@ -41,6 +45,18 @@ SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
 void SideWindow::open() {
     RaiseWindow(this);
     activateWindow();
+}
+
+void SideWindow::sayOnOpening(const QString& line) { openingLine_ = line; }
+
+bool SideWindow::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && !openingLine_.isEmpty()) {
+        // Queued: the focus inside the window is told as it is activated, and the line follows.
+        auto* said = new Announcer(this);
+        QMetaObject::invokeMethod(said, [said, line = std::exchange(openingLine_, {})] { said->say(line); },
+                                  Qt::QueuedConnection);
+    }
+    return Form::event(event);
 }
 
 void SideWindow::keyPressEvent(QKeyEvent* event) {

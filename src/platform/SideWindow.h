@@ -7,7 +7,7 @@
 #include "platform/Form.h"
 #include "platform/Lang.h"
 
-class QString;
+#include <QString>
 
 namespace vx {
 
@@ -49,6 +49,11 @@ public:
     // Raised over the main window, shown and given the keyboard.
     void open();
 
+    // A line said once, as an announcement, when the window is first active: after the reader
+    // has had the window and its focus (see Announcer::windowTextsAnnounced). Set before open();
+    // a later call before then replaces it.
+    void sayOnOpening(const QString& line);
+
 protected:
     // The window's own closing steps, before the main window has its input back.
     virtual void closing() {}
@@ -58,11 +63,13 @@ protected:
     void Form_QueryUnload() final;
     // Escape, from whichever control has the keyboard, closes the window as its close box does.
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
     MainWindow& main_;
 
 private:
     SideRules rules_;
+    QString openingLine_;
 };
 
 } // namespace vx

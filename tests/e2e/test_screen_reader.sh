@@ -14,15 +14,6 @@ case ${orca_major:-0} in
   43) button="push button" ;;
   *) button="button" ;;
 esac
-# Orca 48 (Debian 13) passed this whole game, but not every time: when a key opens a window (the
-# name window, the score sheet), it sometimes takes the key only once the window is active, moves
-# its focus there without presenting it, and so never says the window's text; once it stopped
-# answering altogether (docs/ORCA.md). Until the game gives it those texts another way, the test
-# runs there only when asked (VORNIX_ORCA48=1), so that a check on Debian 13 does not fail at random.
-if [ "${orca_major:-0}" != 43 ] && [ "${VORNIX_ORCA48:-0}" != 1 ]; then
-  echo "SKIP: Orca ${orca_major:-unknown} misses a key-opened window's text at random (docs/ORCA.md); VORNIX_ORCA48=1 runs it"
-  exit 77
-fi
 start_x
 start_orca
 # Qt's accessibility bridge, which only this test turns on, leaves a few of its objects behind at
@@ -58,6 +49,14 @@ press() {
   for line in "$@"; do expect_said "$line"; done
 }
 times_said() { spoken | grep -cF -- "$1" || true; }
+# A window's text is heard once as it opens, whichever way it reaches the reader: $1 is the mark
+# taken before the key that opened it, checked once the reader has gone on past the window.
+said_once_since() {
+  local n
+  n=$(spoken | tail -n +$(($1 + 1)) | grep -cF -- "$2" || true)
+  [ "$n" -eq 1 ] || fail "Orca said \"$2\" $n times for one opening; it said:
+$(spoken | tail -n +$(($1 + 1)))"
+}
 
 # F1, then Return on its level message once Orca has read it ($1: the pattern it names).
 start_level1() {
@@ -93,6 +92,7 @@ press p "Points: -20. Time: 00:0"
 # The bulb: the sheet reads its rows and total whole, Tab walks its boxes, Escape closes it.
 # Right 1 (+40), hint 1 (-20), wrong 34 (-680): -660 within the first minute.
 press Return "Hints: 1, -20 points. Wrong: 34, -680 points. Right: 1, 40 points. Time: 0, 0 points. Total: -660"
+sheet_opened=$MARK
 sheet=$(wait_window Score 50) || fail "the bulb's key opened no score sheet"
 mark
 key_to "$sheet" Tab
@@ -100,7 +100,9 @@ expect_said "Hints: 1"
 mark
 key_to "$sheet" Tab
 expect_said "Hints, points: -20"
+said_once_since $sheet_opened "Total: -660"
 mark
+name_opened=$MARK
 xdotool key Escape
 wait_gone Score 50 || fail "Escape did not close the score sheet"
 
@@ -112,6 +114,7 @@ mark
 xdotool key Return
 wait_gone "I' m So Good" 30 || fail "Return did not save the name"
 expect_said "Your score is saved"
+said_once_since $name_opened "You AreIn the Top 10"
 expect_only_entry "$WORK/Pts1.Dat" -660 Ears
 
 # The marks can be walked.
@@ -152,6 +155,7 @@ press h "Ligne 2, colonne 2 : indice : atome" "Points : -20"
 press Delete "Ligne 2, colonne 2 : indice : atome : une case d'indice garde son motif"
 press p "Points : -20. Temps : 00:0"
 press Return "Indices : 1, -20 points. Faux : 34, -680 points. Correct : 1, 40 points. Temps : 0, 0 points. Total : -660"
+sheet_opened=$MARK
 sheet=$(wait_window Score 50) || fail "the bulb's key opened no score sheet"
 mark
 key_to "$sheet" Escape
@@ -163,6 +167,8 @@ mark
 xdotool key Return
 wait_gone "I' m So Good" 30 || fail "Return did not save the name"
 expect_said "Votre score est enregistré"
+said_once_since $sheet_opened "Total : -660"
+said_once_since $sheet_opened "Félicitations! Vous Entrez Au Top 10"
 press Up "Ligne 1, colonne 2 : crâne, correct"
 press Right "Ligne 1, colonne 3 : faux"
 
