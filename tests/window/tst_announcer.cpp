@@ -3,13 +3,18 @@
 #include "AccessibleEvents.h"
 #include "WindowTestSupport.h"
 
+#include "board/Speech.h"
+#include "files/FormWin.h"
 #include "platform/Announcer.h"
 #include "texts/FormHelp.h"
 
 #include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 using namespace vx;
@@ -20,6 +25,8 @@ class AnnouncerTest : public QObject {
 private slots:
     void eachLineIsHeardOnceAsItIs();
     void theMainWindowsFocusIsToldAgainAfterASideWindow();
+    void aWindowsOwnTextIsHeardOnceAsItOpens_data();
+    void aWindowsOwnTextIsHeardOnceAsItOpens();
 };
 
 // Three lines, the second a repeat of the first (a key pressed again is answered again).
@@ -79,6 +86,97 @@ void AnnouncerTest::theMainWindowsFocusIsToldAgainAfterASideWindow() {
     for (size_t i = closedAt; i < listening.heard.size(); ++i)
         told += listening.heard[i].type == QAccessible::Focus && listening.heard[i].object == focus;
     QCOMPARE(told, 1);
+}
+
+void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens_data() {
+    QTest::addColumn<bool>("sheet");
+    QTest::addColumn<bool>("french");
+    QTest::newRow("score sheet") << true << false;
+    QTest::newRow("score sheet, in French") << true << true;
+    QTest::newRow("name window") << false << false;
+    QTest::newRow("name window, in French") << false << true;
+}
+
+// The score sheet read whole and the name window's congratulation, from the game: said once as
+// the window is first active, after its focus, where lines are announcements (Orca 48 may move
+// its focus into the window without presenting it); carried by the focused control where lines
+// are notifications (Orca 43 reads it with the focus), and then not said besides.
+void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
+    QFETCH(bool, sheet);
+    QFETCH(bool, french);
+    const Lang lang = french ? Lang::French : Lang::English;
+    test::Harness h;
+    h.start();
+    test::PlayAccess::dataPath(h.shared) = h.dir.path().toStdString() + "/";
+    h.shared.setLanguage(lang);
+    test::AccessibleEvents listening;
+    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
+    SideWindow* window = nullptr;
+    QWidget* focus = nullptr;
+    QString text;
+    if (sheet) {
+        FormResultat* s = h.scoreGame(-660);
+        QVERIFY(s);
+        window = s;
+        focus = test::parts(*s).Label10;
+        text = QString::fromStdString(sheetTitleLine(h.shared.sheet(), lang));
+    } else {
+        QVERIFY(h.scoreGame(120));
+        FormWin* win = h.closeSheet();
+        QVERIFY(win);
+        window = win;
+        focus = win->TextName;
+        text = QString::fromStdString(congratulationLine(lang));
+    }
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QCoreApplication::processEvents();
+    QCOMPARE(window->focusWidget(), focus);
+
+    // The window's text as heard from the window: each announcement of its own, and each
+    // notification of it shown.
+    const auto heardFromWindow = [&] {
+        QStringList heard;
+        const QList<Announcer*> own = window->findChildren<Announcer*>();
+        for (const test::Heard& e : listening.heard) {
+            const bool fromWindow = std::find(own.begin(), own.end(), e.object) != own.end();
+            if (!fromWindow) continue;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+            if (e.type == QAccessible::Announcement) heard << e.text;
+#endif
+            if (e.type == QAccessible::ObjectShow) heard << e.text;
+        }
+        return heard;
+    };
+    const QString name = focus->accessibleName(), description = focus->accessibleDescription();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QVERIFY(Announcer::windowTextsAnnounced());
+    {
+        QTRY_COMPARE(heardFromWindow(), QStringList{text});
+        // After the focus inside is told, so that the focus is not read over it.
+        size_t focusAt = listening.heard.size(), saidAt = 0;
+        for (size_t i = 0; i < listening.heard.size(); ++i) {
+            const test::Heard& e = listening.heard[i];
+            if (e.type == QAccessible::Focus && e.object == focus && focusAt == listening.heard.size()) focusAt = i;
+            if (e.type == QAccessible::Announcement && e.text == text) saidAt = i;
+        }
+        QVERIFY2(focusAt < saidAt, "the line went out before the focus inside the window was told");
+        // The focused control does not say it a second time.
+        QVERIFY(!name.contains(text) && !description.contains(text));
+        if (sheet) QCOMPARE(name, QStringLiteral("Scores"));
+        // Once per opening: the window active again says nothing more.
+        h.main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCoreApplication::processEvents();
+        QCOMPARE(heardFromWindow(), QStringList{text});
+    }
+#else
+    QVERIFY(!Announcer::windowTextsAnnounced());
+    QCOMPARE(sheet ? name : description, text);
+    QCOMPARE(heardFromWindow(), QStringList{});
+#endif
 }
 
 QTEST_MAIN(AnnouncerTest)

@@ -440,12 +440,17 @@ void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
             QCOMPARE(accName(b.box), QString::fromUtf8(french ? b.french : b.english) + colon + b.box->text());
         QCOMPARE(accName(parts(*s).TextErreur), (french ? QStringLiteral("Faux") : QStringLiteral("Wrong")) + colon + "36");
         QCOMPARE(accName(parts(*s).TotFaux), (french ? QStringLiteral("Faux, points") : QStringLiteral("Wrong, points")) + colon + "-720");
-        // The title has the focus as the sheet opens and reads it whole.
+        // The title has the focus as the sheet opens and reads it whole, unless the sheet is said
+        // whole by itself as it opens (tst_announcer).
         s->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(s));
         QVERIFY(parts(*s).Label10->hasFocus());
-        QVERIFY(accName(parts(*s).Label10).contains(colon + "36, -720 points."));
-        QVERIFY(accName(parts(*s).Label10).endsWith(colon + "-720"));
+        if (Announcer::windowTextsAnnounced()) {
+            QCOMPARE(accName(parts(*s).Label10), QStringLiteral("Scores"));
+        } else {
+            QVERIFY(accName(parts(*s).Label10).contains(colon + "36, -720 points."));
+            QVERIFY(accName(parts(*s).Label10).endsWith(colon + "-720"));
+        }
         // Escape closes the sheet as its close box does: the board shows its marks.
         QTest::keyClick(s, Qt::Key_Escape);
         QVERIFY(!parts(m).formResultat.get());

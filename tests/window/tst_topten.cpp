@@ -261,7 +261,9 @@ void TopTenTest::returnSavesAsSaveDoesAndTheSaveIsSaid() {
     h.writeFile(QStringLiteral("Pts1.Dat"), blankTable());
     FormWin* win = h.finishGame(120);
     QVERIFY(win);
-    QCOMPARE(win->TextName->accessibleDescription(), QStringLiteral("Congratulation! You AreIn the Top 10"));
+    // Said by itself as the window opens where lines are announcements (tst_announcer).
+    if (!Announcer::windowTextsAnnounced())
+        QCOMPARE(win->TextName->accessibleDescription(), QStringLiteral("Congratulation! You AreIn the Top 10"));
     Announcer* said = h.main->findChild<Announcer*>();
     QVERIFY(said);
     win->TextName->setText(QStringLiteral("Kim"));
