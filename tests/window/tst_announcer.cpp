@@ -9,6 +9,7 @@
 #include "texts/FormHelp.h"
 
 #include <QAccessible>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -128,9 +129,14 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         focus = win->TextName;
         text = QString::fromStdString(congratulationLine(lang));
     }
-    window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(window));
-    QCoreApplication::processEvents();
+    // A tool window counts as active with its parent: wait for the window system's activation.
+    const auto activate = [](QWidget* w) {
+        w->activateWindow();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    };
+    activate(window);
     QCOMPARE(window->focusWidget(), focus);
 
     // The window's text as heard from the window: each announcement of its own, and each
@@ -165,11 +171,8 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         QVERIFY(!name.contains(text) && !description.contains(text));
         if (sheet) QCOMPARE(name, QStringLiteral("Scores"));
         // Once per opening: the window active again says nothing more.
-        h.main->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(h.main.get()));
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
-        QCoreApplication::processEvents();
+        activate(h.main.get());
+        activate(window);
         QCOMPARE(heardFromWindow(), QStringList{text});
     }
 #else
