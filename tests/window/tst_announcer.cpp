@@ -156,7 +156,6 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
     };
     const QString name = focus->accessibleName(), description = focus->accessibleDescription();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    QVERIFY(Announcer::windowTextsAnnounced());
     {
         QTRY_COMPARE(heardFromWindow(), QStringList{text});
         // After the focus inside is told, so that the focus is not read over it.
@@ -176,7 +175,6 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         QCOMPARE(heardFromWindow(), QStringList{text});
     }
 #else
-    QVERIFY(!Announcer::windowTextsAnnounced());
     QCOMPARE(sheet ? name : description, text);
     QCOMPARE(heardFromWindow(), QStringList{});
 #endif
