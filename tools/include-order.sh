@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # The includes between the source folders run one way: a folder includes its own files and the
 # folders below it, never one above. From the bottom up:
-#   platform  <-  texts  <-  files  <-  editor  <-  board
+#   rules  <-  platform  <-  texts  <-  files  <-  editor  <-  board
 # Prints every include that goes upwards, as file:line: include, and fails when there is one.
 # Usage: include-order.sh [source folder, src/ of the repository by default]
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
-order=(platform texts files editor board)
+order=(rules platform texts files editor board)
 rank() {
   local i
   for i in "${!order[@]}"; do

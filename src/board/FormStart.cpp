@@ -36,7 +36,7 @@ namespace {
 
 // The main window's own texts and the menus "&Score" and "&Option" read the same in both
 // languages.
-QString text(WindowText id) { return fromUtf8(windowText(id, Lang::English)); }
+QString englishText(WindowText id) { return fromUtf8(windowText(id, Lang::English)); }
 
 QFrame* makeFrame(QWidget* parent, const QRect& geometry) {
     auto* f = new QFrame(parent);
@@ -67,7 +67,7 @@ QLabel* makeCounter(QWidget* parent, const QRect& geometry, const QString& text,
 } // namespace
 
 FormStart::FormStart(Play& play, Services& services) : s_(play), services_(services) {
-    setWindowTitle(text(WindowText::MainCaption));
+    setWindowTitle(englishText(WindowText::MainCaption));
     setWindowFlags(fixedWindowFlags());
     if (!Art::get().icon.isNull()) setWindowIcon(QIcon(Art::get().icon.pixmap(2.0)));
     buildControls();
@@ -83,7 +83,7 @@ void FormStart::buildControls() {
     setCentralWidget(client);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    Label1 = new QLabel(text(WindowText::MainTitle), client);
+    Label1 = new QLabel(englishText(WindowText::MainTitle), client);
     Label1->setGeometry(pxRect(800, 0, 3855, 1125));
     Label1->setAlignment(Qt::AlignCenter);
     // The game's name has no letter the display face lacks: no fallback fonts to look up.
@@ -100,8 +100,8 @@ void FormStart::buildControls() {
         box->setToolTip(tip);
         return box;
     };
-    French = makeFlag(pxRect(600, 720, 390, 300), art.flagFr, text(WindowText::FrenchFlagTip));
-    English = makeFlag(pxRect(4680, 720, 400, 300), art.flagUk, text(WindowText::EnglishFlagTip));
+    French = makeFlag(pxRect(600, 720, 390, 300), art.flagFr, englishText(WindowText::FrenchFlagTip));
+    English = makeFlag(pxRect(4680, 720, 400, 300), art.flagUk, englishText(WindowText::EnglishFlagTip));
     French->setFocusPolicy(Qt::ClickFocus);
     connect(French, &PictureBox::clicked, this, [this] { French_Click(); });
     connect(English, &PictureBox::clicked, this, [this] { English_Click(); });
@@ -113,14 +113,14 @@ void FormStart::buildControls() {
         b->setGeometry(pxRect(i < 4 ? motifLefts[i] : 3240, 240, 615, 615));
         b->setBackColor(i < 4 ? kPeach : kOrange);
         b->setPicture(art.overlay(i));
-        b->setToolTip(text(i < 4 ? WindowText::MotifTip : WindowText::HintTip));
+        b->setToolTip(englishText(i < 4 ? WindowText::MotifTip : WindowText::HintTip));
         Motif[i] = b;
     }
     Solution = new GraphicButton(Frame1);
     Solution->setGeometry(pxRect(3960, 240, 615, 615));
     Solution->setBackColor(kOrange);
     Solution->setPicture(art.bulb.isNull() ? nullptr : &art.bulb);
-    Solution->setToolTip(text(WindowText::SolutionTip));
+    Solution->setToolTip(englishText(WindowText::SolutionTip));
     connect(Solution, &QAbstractButton::clicked, this, [this] { Solution_Click(); });
 
     Frame2 = makeFrame(client, pxRect(960, 2280, 3820, 3975));
@@ -147,8 +147,8 @@ void FormStart::buildControls() {
         ComMotif[i] = b;
     }
 
-    PointS = makeCounter(client, pxRect(1080, 6480, 1575, 375), QStringLiteral("000"), text(WindowText::PointsTip));
-    Temps = makeCounter(client, pxRect(3120, 6480, 1575, 375), QStringLiteral("00:00:00"), text(WindowText::TimeTip));
+    PointS = makeCounter(client, pxRect(1080, 6480, 1575, 375), QStringLiteral("000"), englishText(WindowText::PointsTip));
+    Temps = makeCounter(client, pxRect(3120, 6480, 1575, 375), QStringLiteral("00:00:00"), englishText(WindowText::TimeTip));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -193,7 +193,7 @@ void FormStart::buildMenus() {
         MnuLevelItem[n - 1] = addItem(MnuNew, levelItems[n - 1], QKeySequence(Qt::Key_F1 + (n - 1)),
                                       Command::NewLevel, [this, n] { MnuLevelItem_Click(n); });
     // "&Score" keeps its caption in both languages.
-    MnuScoreItem = FileMenu->addMenu(text(WindowText::ScoreMenu));
+    MnuScoreItem = FileMenu->addMenu(englishText(WindowText::ScoreMenu));
     const MenuItem listItems[4] = {MenuItem::MnuL1Item, MenuItem::MnuL2Item, MenuItem::MnuL3Item,
                                    MenuItem::MnuL4Item};
     for (int n = 1; n <= 4; ++n)
@@ -216,7 +216,7 @@ void FormStart::buildMenus() {
                           &FormStart::MnuStopItem_Click);
 
     // "&Option" keeps its caption in both languages.
-    MnuOption = bar->addMenu(text(WindowText::OptionMenu));
+    MnuOption = bar->addMenu(englishText(WindowText::OptionMenu));
     MnuPaternItem = addItem(MnuOption, MenuItem::MnuPaternItem, QKeySequence(Qt::CTRL | Qt::Key_B),
                             Command::Background, &FormStart::MnuPaternItem_Click);
     MnuCheatItem = addItem(MnuOption, MenuItem::MnuCheatItem, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F1),

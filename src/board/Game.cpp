@@ -2,7 +2,7 @@
 #include "board/Game.h"
 
 #include "platform/Numbers.h"
-#include "texts/Points.h"
+#include "rules/Scoring.h"
 
 namespace vx {
 
@@ -81,17 +81,7 @@ void scoreBoard(Board& b, Counters& c) {
 }
 
 ScoreSheet makeSheet(const Counters& c) {
-    ScoreSheet s{};
-    s.hints = c.HintCount;
-    s.wrong = c.WrongCount;
-    s.right = c.RightCount;
-    s.penalty = c.PenaltyMinutes;
-    s.totHint = s.hints * kHintPoints;
-    s.totWrong = s.wrong * kWrongPoints;
-    s.totRight = s.right * kRightPoints;
-    s.totPenalty = s.penalty * kMinutePoints;
-    s.total = s.totRight + s.totHint + s.totWrong + s.totPenalty;
-    return s;
+    return scoreSheet(c.HintCount, c.WrongCount, c.RightCount, c.PenaltyMinutes);
 }
 
 void markResults(Board& b) {

@@ -4,6 +4,7 @@
 
 #include "board/Board.h"
 #include "files/GridTable.h"
+#include "rules/Scoring.h"
 
 #include <array>
 #include <cstdint>
@@ -42,11 +43,7 @@ bool cellRight(const Board& b, int k);
 // The bulb's scoring of every cell not revealed by a hint.
 void scoreBoard(Board& b, Counters& c);
 
-// The four rows of the score sheet and the total.
-struct ScoreSheet {
-    long long hints, wrong, right, penalty;
-    long long totHint, totWrong, totRight, totPenalty, total;
-};
+// The score sheet of the game the counters have counted.
 ScoreSheet makeSheet(const Counters& c);
 
 // Marks painted when the score sheet closes: right cells their motif, wrong ones the cross,

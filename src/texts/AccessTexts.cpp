@@ -1,7 +1,7 @@
 // The screen reader's texts of both languages.
 #include "texts/AccessTexts.h"
 
-#include "texts/Points.h"
+#include "rules/Scoring.h"
 
 #include <array>
 #include <string>

@@ -2,7 +2,7 @@
 #include "texts/HelpTexts.h"
 
 #include "platform/Numbers.h"
-#include "texts/Points.h"
+#include "rules/Scoring.h"
 
 #include <iterator>
 #include <utility>

@@ -13,7 +13,7 @@ set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 seconds=${1:-20}
 build="$here/build-fuzz"
-CXX=${CXX:-clang++} cmake -S "$here" -B "$build" -G Ninja -DVORNIX_FUZZ=ON -DVORNIX_LLD=ON \
+CXX=${CXX:-clang++} cmake -S "$here" -B "$build" -G Ninja -DVORNIX_FUZZ=ON -DVORNIX_LLD=ON -DVORNIX_UNITY=ON \
     -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"
 

@@ -36,8 +36,8 @@ std::string press(Play& p, BoardAction a, int cell, Reader reader = kToldOnly) {
 }
 
 // Cell 0 hides a skull, cell 1 an atom, and so on round the four motifs.
-struct Game : test::PlayOnTables {
-    Game() : PlayOnTables(test::cycling()) {}
+struct SpokenGame : test::PlayOnTables {
+    SpokenGame() : PlayOnTables(test::cycling()) {}
     void startGame() { ASSERT_TRUE(PlayOnTables::startGame(1)); }
     // A game scored, its sheet open: cell 0 right (skull), cell 1 wrong, cell 2 hinted.
     void scoredGame() {
@@ -50,7 +50,7 @@ struct Game : test::PlayOnTables {
     std::string name(int k) const { return cellName(play, k); }
 };
 
-struct Speech : ::testing::Test, Game {};
+struct Speech : ::testing::Test, SpokenGame {};
 
 bool anyVerdict(const Play& p) {
     for (int k = 0; k < kCells; ++k) {
@@ -93,7 +93,7 @@ TEST_F(Speech, ARevealedOrClearedBoardDropsTheVerdicts) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        Game fresh;
+        SpokenGame fresh;
         std::filesystem::remove(fresh.dir.file("Level3.dat"));
         Play& p = fresh.play;
         fresh.startGame();
@@ -145,28 +145,28 @@ TEST_F(Speech, EachRefusalSaysWhyInItsPhase) {
     const std::string keepsFr = "Ligne 1, colonne 3 : indice : masque : une case d'indice garde son motif";
     const struct {
         const char* moment;
-        std::function<void(Game&)> setUp;
+        std::function<void(SpokenGame&)> setUp;
         BoardAction key;
         std::string english, french;
     } cases[] = {
-        {"before any game", [](Game&) {}, BoardAction::Skull, noGame, noGameFr},
-        {"before any game", [](Game&) {}, BoardAction::Hint, noGame, noGameFr},
-        {"before any game", [](Game&) {}, BoardAction::Bulb, noGame, noGameFr},
-        {"after a game", [](Game& t) { t.scoredGame(); t.play.closeSheet(); }, BoardAction::Barrel, noGame, noGameFr},
-        {"after a game", [](Game& t) { t.scoredGame(); t.play.closeSheet(); }, BoardAction::Bulb, noGame, noGameFr},
-        {"in the editor", [](Game& t) { t.play.create(); }, BoardAction::Hint, editor, editorFr},
-        {"in the editor", [](Game& t) { t.play.create(); }, BoardAction::Bulb, editor, editorFr},
-        {"a hinted cell", [](Game& t) { t.startGame(); t.play.drop(2, kHintPicture); }, BoardAction::Mask, keeps, keepsFr},
-        {"a hinted cell", [](Game& t) { t.startGame(); t.play.drop(2, kHintPicture); }, BoardAction::Empty, keeps, keepsFr},
-        {"a hinted cell after the game", [](Game& t) { t.scoredGame(); t.play.closeSheet(); }, BoardAction::Empty, keeps, keepsFr},
+        {"before any game", [](SpokenGame&) {}, BoardAction::Skull, noGame, noGameFr},
+        {"before any game", [](SpokenGame&) {}, BoardAction::Hint, noGame, noGameFr},
+        {"before any game", [](SpokenGame&) {}, BoardAction::Bulb, noGame, noGameFr},
+        {"after a game", [](SpokenGame& t) { t.scoredGame(); t.play.closeSheet(); }, BoardAction::Barrel, noGame, noGameFr},
+        {"after a game", [](SpokenGame& t) { t.scoredGame(); t.play.closeSheet(); }, BoardAction::Bulb, noGame, noGameFr},
+        {"in the editor", [](SpokenGame& t) { t.play.create(); }, BoardAction::Hint, editor, editorFr},
+        {"in the editor", [](SpokenGame& t) { t.play.create(); }, BoardAction::Bulb, editor, editorFr},
+        {"a hinted cell", [](SpokenGame& t) { t.startGame(); t.play.drop(2, kHintPicture); }, BoardAction::Mask, keeps, keepsFr},
+        {"a hinted cell", [](SpokenGame& t) { t.startGame(); t.play.drop(2, kHintPicture); }, BoardAction::Empty, keeps, keepsFr},
+        {"a hinted cell after the game", [](SpokenGame& t) { t.scoredGame(); t.play.closeSheet(); }, BoardAction::Empty, keeps, keepsFr},
         // The score sheet holds the keys: the main window hears none.
-        {"the score sheet", [](Game& t) { t.scoredGame(); }, BoardAction::Skull, "", ""},
-        {"the score sheet", [](Game& t) { t.scoredGame(); }, BoardAction::Empty, "", ""},
+        {"the score sheet", [](SpokenGame& t) { t.scoredGame(); }, BoardAction::Skull, "", ""},
+        {"the score sheet", [](SpokenGame& t) { t.scoredGame(); }, BoardAction::Empty, "", ""},
     };
     for (const auto& c : cases) {
         for (const Lang lang : {Lang::English, Lang::French}) {
             SCOPED_TRACE(std::string(c.moment) + (lang == Lang::English ? ", English" : ", French"));
-            Game t;
+            SpokenGame t;
             t.play.setLanguage(lang);
             c.setUp(t);
             const Board before = t.play.board();
@@ -198,7 +198,7 @@ TEST_F(Speech, ALineTheReaderSpeaksItselfIsSaidOnce) {
          "Row 1, column 1: hint: skull: a hinted cell keeps its motif"},
     };
     for (const Reader reader : {kToldOnly, kSpeaksName, kSpeaksNameElsewhere}) {
-        Game t;
+        SpokenGame t;
         t.startGame();
         for (const auto& s : steps) {
             SCOPED_TRACE(std::string(s.what) + (reader.speaksFocusedNameChange ? ", a reader that speaks names" : ", a reader told only") +
@@ -207,7 +207,7 @@ TEST_F(Speech, ALineTheReaderSpeaksItselfIsSaidOnce) {
             EXPECT_EQ(press(t.play, s.key, s.cell, reader), nameSpoken ? s.speaksName : s.toldOnly);
         }
         // Refusals are said whatever the reader does.
-        Game editor;
+        SpokenGame editor;
         ASSERT_TRUE(editor.play.create());
         EXPECT_EQ(press(editor.play, BoardAction::Hint, 0, reader),
                   "No hint or bulb in the editor: Ctrl+F1 to F4 save the grid, Ctrl+A leaves it");

@@ -9,8 +9,18 @@ namespace fs = std::filesystem;
 namespace vx::test {
 
 Bytes readBytes(const std::string& path) {
+    // In blocks straight into the vector: a byte at a time through stream iterators was a quarter
+    // of the soak's time under the sanitizers. A file that cannot be read gives no bytes.
     std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    Bytes bytes;
+    constexpr size_t kBlock = 64 * 1024;
+    while (in) {
+        const size_t had = bytes.size();
+        bytes.resize(had + kBlock);
+        in.read(reinterpret_cast<char*>(bytes.data() + had), static_cast<std::streamsize>(kBlock));
+        bytes.resize(had + static_cast<size_t>(in.gcount()));
+    }
+    return bytes;
 }
 
 bool writeBytes(const std::string& path, const Bytes& bytes) {

@@ -1,6 +1,7 @@
 // What a screen reader gets of the announcer: each line once, as it is, by the way the Qt in use
 // has for it (an announcement from Qt 6.8 on, a notification shown anew before).
 #include "AccessibleEvents.h"
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "board/Speech.h"
@@ -180,5 +181,5 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
 #endif
 }
 
-QTEST_MAIN(AnnouncerTest)
+VORNIX_WINDOW_TEST(AnnouncerTest)
 #include "tst_announcer.moc"

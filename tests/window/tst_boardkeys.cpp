@@ -1,6 +1,7 @@
 // Keyboard play in the main window and what it tells a screen reader: board keys run the same
 // handlers as drops and clicks, the cursor frame, accessible names, descriptions and events.
 #include "AccessibleEvents.h"
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -458,5 +459,5 @@ void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
     }
 }
 
-QTEST_MAIN(BoardKeysTest)
+VORNIX_WINDOW_TEST(BoardKeysTest)
 #include "tst_boardkeys.moc"

@@ -1,5 +1,6 @@
 // Every caption in the display face fits the place its window gives it, in both languages: the
 // face is wider than the one the places were first measured with.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Fonts.h"
@@ -66,5 +67,5 @@ void CaptionsTest::captionsFitTheirPlaces() {
         }
 }
 
-QTEST_MAIN(CaptionsTest)
+VORNIX_WINDOW_TEST(CaptionsTest)
 #include "tst_captions.moc"

@@ -1,5 +1,6 @@
 // The grid editor: menu and button states on Create, Save and Abort, the incomplete-grid
 // message, saves outside the editor, and a table that cannot be written.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -195,5 +196,5 @@ void EditorTest::anUnwritableTableKeepsTheDrawing() {
     expectState(m, kNotEditing);
 }
 
-QTEST_MAIN(EditorTest)
+VORNIX_WINDOW_TEST(EditorTest)
 #include "tst_editor.moc"

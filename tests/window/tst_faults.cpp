@@ -3,6 +3,7 @@
 // "Config.Dat". The game shows its message or stays silent, changes no file it could not write
 // whole, and goes on.
 #include "FaultConditions.h"
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "files/FormOption.h"
@@ -362,5 +363,5 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     QVERIFY(h.messages.texts.isEmpty());
 }
 
-QTEST_MAIN(FaultsTest)
+VORNIX_WINDOW_TEST(FaultsTest)
 #include "tst_faults.moc"

@@ -1,5 +1,6 @@
 // A call made once a window has first been drawn: the start-up intro waits on it.
 #include "platform/WindowHints.h"
+#include "WindowTestMain.h"
 
 #include <QTest>
 #include <QWidget>
@@ -51,5 +52,5 @@ void FirstDrawingTest::runsOnceAfterTheFirstDrawing() {
     }
 }
 
-QTEST_MAIN(FirstDrawingTest)
+VORNIX_WINDOW_TEST(FirstDrawingTest)
 #include "tst_firstdrawing.moc"

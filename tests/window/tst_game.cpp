@@ -1,5 +1,6 @@
 // A game in the main window: level start and its failure, hints, the reveal, the clock, the bulb,
 // the score sheet and the marks it leaves.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -210,5 +211,5 @@ void GameTest::scoreSheetRowLabelsInFrench() {
     s->close();
 }
 
-QTEST_MAIN(GameTest)
+VORNIX_WINDOW_TEST(GameTest)
 #include "tst_game.moc"

@@ -1,5 +1,6 @@
 // The help window: its three pages, the scroll bar of the two long pages, French, the clock,
 // and the mail button.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Controls.h"
@@ -334,7 +335,7 @@ void HelpTest::mailButtonWritesToTheMakers() {
     }
 }
 
-QTEST_MAIN(HelpTest)
+VORNIX_WINDOW_TEST(HelpTest)
 // The picture buttons are named by the page they open, a page is read as it is chosen (in the
 // language shown), and Escape closes the window as its close box does.
 void HelpTest::aReaderHearsTheButtonsAndThePagesAndEscapeCloses() {

@@ -1,5 +1,6 @@
 // The intro and credits window: its start-up opening, the scroll and the sound of tick 230,
 // its close, and later openings from Help > About.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -359,5 +360,5 @@ void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
     QCOMPARE(about->labelTopTwips(), 3600 - 25);
 }
 
-QTEST_MAIN(IntroTest)
+VORNIX_WINDOW_TEST(IntroTest)
 #include "tst_intro.moc"

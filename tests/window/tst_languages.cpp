@@ -1,4 +1,5 @@
 // The main window in English and French: the start-up language, the flags and what they change.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "files/ConfigRecord.h"
@@ -157,5 +158,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestLanguages)
+VORNIX_WINDOW_TEST(TestLanguages)
 #include "tst_languages.moc"

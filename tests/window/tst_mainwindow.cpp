@@ -1,4 +1,5 @@
 // The main window: menus, places, the board's clicks and drops, tiles, Escape, exit.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -260,5 +261,5 @@ void MainWindowTest::cloudsShowWholeInWindowsOfAnySize() {
     }
 }
 
-QTEST_MAIN(MainWindowTest)
+VORNIX_WINDOW_TEST(MainWindowTest)
 #include "tst_mainwindow.moc"

@@ -1,5 +1,6 @@
 // One copy per start folder: who holds a folder, and the request a later start sends.
 #include "platform/OneCopy.h"
+#include "WindowTestMain.h"
 
 #include <QDir>
 #include <QFile>
@@ -138,5 +139,5 @@ void TestOneCopy::aSilentCallerDoesNotStopTheNextStart() {
     ::close(silent);
 }
 
-QTEST_MAIN(TestOneCopy)
+VORNIX_WINDOW_TEST(TestOneCopy)
 #include "tst_onecopy.moc"

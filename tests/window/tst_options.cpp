@@ -1,4 +1,5 @@
 // The configuration at start-up and the Options window: choosing the data directory and saving.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
@@ -378,5 +379,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(TestOptions)
+VORNIX_WINDOW_TEST(TestOptions)
 #include "tst_options.moc"

@@ -1,5 +1,6 @@
 // The game's phase rules the main window: the shortcuts of greyed-out menus, drops on the board,
 // the clock of a new level.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "board/FormResultat.h"
@@ -184,5 +185,5 @@ void PhasesTest::aNewLevelRestartsTheClock() {
     QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
 }
 
-QTEST_MAIN(PhasesTest)
+VORNIX_WINDOW_TEST(PhasesTest)
 #include "tst_phases.moc"

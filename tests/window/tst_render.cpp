@@ -4,6 +4,7 @@
 // before; and a seeded walk through what a player can do, from a start with its intro, keeps
 // them so, with no entry reported stored missing from its table and no grid table cut short, and
 // with what a screen reader is told (each cell's name, the counters', the line said) the game.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "board/BoardKeys.h"
@@ -88,7 +89,7 @@ void drawMainWindow() {
 }
 
 // A start as a player gets it: the intro opens over the main window once it is drawn.
-FormAbout* startWithIntro(Harness& h) {
+FormAbout* startAsAPlayer(Harness& h) {
     PlayAccess::introAtStartup(h.shared) = true;
     h.start();
     drawMainWindow();
@@ -96,7 +97,7 @@ FormAbout* startWithIntro(Harness& h) {
 }
 
 // The intro's own clock, `times` steps of its scroll; it closes by itself after the last.
-void tick(FormAbout* about, int times) {
+void tickIntro(FormAbout* about, int times) {
     const QPointer<FormAbout> alive(about);
     for (int i = 0; i < times && alive && !alive->isUnloading(); ++i) alive->Timer1_Timer();
 }
@@ -173,12 +174,12 @@ void RenderTest::menusStayAsTheGameAfterASideWindowCloses() {
 
 void RenderTest::afterTheStartUpIntroSaveIsGrey() {
     Harness h;
-    FormAbout* about = startWithIntro(h);
+    FormAbout* about = startAsAPlayer(h);
     QVERIFY(about);
     FormStart& m = *h.main;
     QVERIFY(!m.isEnabled());
     QCOMPARE(differences(h), QString());
-    tick(about, 491);
+    tickIntro(about, 491);
     QVERIFY(!parts(m).formAbout.loaded());
     QVERIFY(m.isEnabled());
     QVERIFY(!menuShown(parts(m).MnuSaveItem));
@@ -393,7 +394,7 @@ private:
         case Intro:
             if (FormAbout* about = parts(m_).formAbout.get()) {
                 note(QStringLiteral("the intro scrolls"));
-                tick(about, 1 + below(200));
+                tickIntro(about, 1 + below(200));
             }
             break;
         case NewMenu: click(parts(m_).MnuNew, parts(m_).MnuLevelItem[static_cast<size_t>(below(4))], QStringLiteral("File > New")); break;
@@ -554,7 +555,7 @@ void RenderTest::soak() {
         Harness h;
         // Three levels with a few grids each; level 4 has no table, so F4 fails to load.
         for (int n = 1; n <= 3; ++n) h.writeGrids(QStringLiteral("Level%1.dat").arg(n), kAllSkulls, 3);
-        FormAbout* about = startWithIntro(h);
+        FormAbout* about = startAsAPlayer(h);
         QVERIFY(about);
         Walk walk(h, seed);
         const QString fault = walk.run(steps);
@@ -562,5 +563,5 @@ void RenderTest::soak() {
     }
 }
 
-QTEST_MAIN(RenderTest)
+VORNIX_WINDOW_TEST(RenderTest)
 #include "tst_render.moc"

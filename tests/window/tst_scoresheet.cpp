@@ -1,5 +1,6 @@
 // The score sheet's numbers at the extremes: every count, product and total the game can reach
 // shows whole in its box, each digit and the sign in sight.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "board/FormResultat.h"
@@ -116,5 +117,5 @@ private slots:
     }
 };
 
-QTEST_MAIN(ScoreSheetTest)
+VORNIX_WINDOW_TEST(ScoreSheetTest)
 #include "tst_scoresheet.moc"

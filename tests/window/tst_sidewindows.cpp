@@ -1,5 +1,6 @@
 // Side windows are top-level windows of their own, transient for the main window: disabling the
 // main window leaves them usable, and one opened for the player takes the keyboard.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "board/FormResultat.h"
@@ -197,5 +198,5 @@ void SideWindowsTest::sideWindowsGoWithTheMainWindow() {
     QVERIFY(!window);
 }
 
-QTEST_MAIN(SideWindowsTest)
+VORNIX_WINDOW_TEST(SideWindowsTest)
 #include "tst_sidewindows.moc"

@@ -1,5 +1,6 @@
 // The game's widget style: the desktop's own, with the menu bar's overflow arrow made only when
 // it is drawn.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "platform/AppStyle.h"
@@ -94,5 +95,5 @@ void StyleTest::theMainWindowLooksTheSame() {
     QVERIFY(after == before);
 }
 
-QTEST_MAIN(StyleTest)
+VORNIX_WINDOW_TEST(StyleTest)
 #include "tst_style.moc"

@@ -1,4 +1,5 @@
 // The top ten: the name window after a game, its Save, and the list window of a level.
+#include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "files/FormScore.h"
@@ -427,5 +428,5 @@ void TopTenTest::aLineIsCutOnlyWhenItsCharactersDoNotFit() {
     list->close();
 }
 
-QTEST_MAIN(TopTenTest)
+VORNIX_WINDOW_TEST(TopTenTest)
 #include "tst_topten.moc"
