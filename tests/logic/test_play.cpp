@@ -15,7 +15,7 @@ struct Game : ::testing::Test, test::PlayOnTables {
 };
 
 // The enabled states of each phase, as a player sees them.
-struct Expected {
+struct PhaseControls {
     const char* moment;
     Phase phase;
     ControlStates controls;
@@ -28,7 +28,7 @@ constexpr std::pair<const char*, bool ControlStates::*> kControls[] = {
     {"main window", &ControlStates::mainWindow},
 };
 
-void expectControls(const Play& p, const Expected& e) {
+void expectControls(const Play& p, const PhaseControls& e) {
     SCOPED_TRACE(e.moment);
     EXPECT_EQ(p.phase(), e.phase);
     const ControlStates c = p.controls();

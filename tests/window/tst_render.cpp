@@ -83,7 +83,7 @@ QString differences(Harness& h) {
 
 // Draws the started main window for the first time, as its exposure does, and runs what waits
 // for that drawing: the start-up intro opens.
-void drawMainWindow() {
+void drawStartedMainWindow() {
     QWindowSystemInterface::flushWindowSystemEvents();
     QCoreApplication::sendPostedEvents();
 }
@@ -92,7 +92,7 @@ void drawMainWindow() {
 FormAbout* startAsAPlayer(Harness& h) {
     PlayAccess::introAtStartup(h.shared) = true;
     h.start();
-    drawMainWindow();
+    drawStartedMainWindow();
     return parts(*h.main).formAbout.get();
 }
 
