@@ -40,7 +40,12 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 
 QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
                const QColor& fore, const QColor& back) {
-    auto* e = new QLineEdit(text, parent);
+    // A screen reader reads a box by its name, which holds its number: the box's own text reaches
+    // it short. Marked so before it holds a number, so that a reader told of the text is told of
+    // the object the box keeps, not of one thrown away once the number is in.
+    auto* e = new QLineEdit(parent);
+    spokenAsIs(e);
+    e->setText(text);
     e->setGeometry(pxRect(left, top, width, height));
     e->setFont(font);
     e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -86,7 +91,10 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     const QFont countFont = sansFont(12, true);
     const QColor &countFore = kBlue, &countBack = kApricot, &prodFore = kRed, &prodBack = kPeach;
 
-    Label10 = label(this, text(WindowText::SheetTitle), 1485, -20, 1815, 840, displayFont(36), kYellow, false);
+    // The title is read by its name too, which carries the whole sheet where the focus reads it.
+    Label10 = label(this, {}, 1485, -20, 1815, 840, displayFont(36), kYellow, false);
+    spokenAsIs(Label10);
+    Label10->setText(text(WindowText::SheetTitle));
     Label10->setAlignment(Qt::AlignCenter);
     Label10->setFont(fitWidth(Label10->font(), Label10->text(), Label10->contentsRect().width()));
 
@@ -138,10 +146,6 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
                 {TextPenality, sheet.penalty}, {TotJuste, sheet.totRight},  {TotHint, sheet.totHint},
                 {TotFaux, sheet.totWrong},     {TotPenality, sheet.totPenalty}, {FinalTotal, sheet.total}};
     for (const auto& row : rows) showNumber(row.box, row.value);
-    // A screen reader reads the title and each box by its name, which holds its number: the
-    // boxes' own text reaches it short.
-    for (QWidget* w : order) spokenAsIs(w);
-    spokenAsIs(Label10);
     Label10->setFocusPolicy(Qt::StrongFocus);
     setTabOrder(Label10, TextHint);
     Label10->setFocus(Qt::OtherFocusReason);

@@ -18,6 +18,7 @@ struct Heard {
     QAccessible::Event type;
     QString text; // a shown object's name, or an announcement's message
     bool assertive = false;
+    QAccessible::Id id = 0; // the object the reader is told of
 };
 
 class AccessibleEvents {
@@ -56,6 +57,7 @@ private:
     static void record(QAccessibleEvent* e) {
         if (!current()) return;
         Heard h{e->object(), e->type(), {}};
+        if (QAccessibleInterface* i = e->accessibleInterface()) h.id = QAccessible::uniqueId(i);
         if (e->type() == QAccessible::ObjectShow) h.text = e->accessibleInterface()->text(QAccessible::Name);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (e->type() == QAccessible::Announcement) {

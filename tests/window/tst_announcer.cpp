@@ -29,6 +29,7 @@ private slots:
     void theMainWindowsFocusIsToldAgainAfterASideWindow();
     void aWindowsOwnTextIsHeardOnceAsItOpens_data();
     void aWindowsOwnTextIsHeardOnceAsItOpens();
+    void theScoreSheetTellsOfNoObjectItThrowsAway();
 };
 
 // Three lines, the second a repeat of the first (a key pressed again is answered again).
@@ -179,6 +180,37 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
     QCOMPARE(sheet ? name : description, text);
     QCOMPARE(heardFromWindow(), QStringList{});
 #endif
+}
+
+// Each box of the score sheet and its title keep the one accessible object a reader is told of as
+// the sheet is built: an object replaced after its text was told leaves the reader working on a
+// dead one (Orca 48 then asks about it at length).
+void AnnouncerTest::theScoreSheetTellsOfNoObjectItThrowsAway() {
+    test::Harness h;
+    h.start();
+    test::PlayAccess::dataPath(h.shared) = h.dir.path().toStdString() + "/";
+    test::AccessibleEvents listening;
+    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
+    FormResultat* sheet = h.scoreGame(-660);
+    QVERIFY(sheet);
+    sheet->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
+    QCoreApplication::processEvents();
+    auto& p = test::parts(*sheet);
+    const QWidget* read[] = {p.Label10, p.TextHint, p.TotHint, p.TextErreur, p.TotFaux, p.TextJuste,
+                             p.TotJuste, p.TextPenality, p.TotPenality, p.FinalTotal};
+    for (const QWidget* w : read) {
+        const QAccessible::Id kept = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w)));
+        int told = 0;
+        for (const test::Heard& e : listening.heard) {
+            if (e.object != w) continue;
+            ++told;
+            QVERIFY2(e.id == kept, qPrintable(QStringLiteral("%1 was told of as another object (event %2)")
+                                                  .arg(w->accessibleName())
+                                                  .arg(int(e.type))));
+        }
+        QVERIFY2(told > 0, qPrintable(w->accessibleName() + QStringLiteral(": nothing told of it")));
+    }
 }
 
 VORNIX_WINDOW_TEST(AnnouncerTest)
