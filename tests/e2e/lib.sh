@@ -10,12 +10,22 @@ OTHER_PIDS=()
 XVFB_PID=""
 WM_PID=""
 
+# A process has ended; a zombie has too, it writes nothing more.
+ended() { ! kill -0 "$1" 2>/dev/null || [ "$(sed -E 's/.*\) (.) .*/\1/' "/proc/$1/stat" 2>/dev/null)" = Z ]; }
+# Ends the processes named (empty names are skipped) and waits until each has ended: one still
+# writing as it goes (a screen reader's log, a game's records) would put files back into the
+# work folder while it is removed. One that holds out for 10 s is killed.
+stop_processes() {
+  local pid
+  for pid in "$@"; do [ -z "$pid" ] || kill "$pid" 2>/dev/null || true; done
+  for pid in "$@"; do [ -z "$pid" ] || wait_for 10 ended "$pid" || kill -KILL "$pid" 2>/dev/null || true; done
+}
+removed() { rm -rf "$1" 2>/dev/null; [ ! -e "$1" ]; }
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  for pid in "${OTHER_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
-  [ -n "$WM_PID" ] && kill "$WM_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
-  if [ "${KEEP_E2E:-0}" != 1 ]; then rm -rf "$WORK"; fi
+  stop_processes "$GAME_PID" "${OTHER_PIDS[@]}" "$WM_PID" "$XVFB_PID"
+  if [ "${KEEP_E2E:-0}" != 1 ]; then
+    removed "$WORK" || wait_for 10 removed "$WORK" || echo "note: $WORK could not be removed" >&2
+  fi
 }
 trap cleanup EXIT
 

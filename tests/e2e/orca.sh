@@ -5,12 +5,10 @@ ORCA_PID=""
 ORCA_LOG=""
 
 orca_cleanup() {
-  [ -n "$ORCA_PID" ] && kill "$ORCA_PID" 2>/dev/null || true
   # speech-dispatcher leaves its process behind as a daemon; its pid file names it.
-  local pidfile=${XDG_RUNTIME_DIR:-/nonexistent}/speech-dispatcher/pid/speech-dispatcher.pid
-  [ -f "$pidfile" ] && kill "$(cat "$pidfile")" 2>/dev/null || true
-  [ -n "${A11Y_PID:-}" ] && kill "$A11Y_PID" 2>/dev/null || true
-  [ -n "${DBUS_PID:-}" ] && kill "$DBUS_PID" 2>/dev/null || true
+  local pidfile=${XDG_RUNTIME_DIR:-/nonexistent}/speech-dispatcher/pid/speech-dispatcher.pid speechd=""
+  [ -f "$pidfile" ] && speechd=$(cat "$pidfile" 2>/dev/null || true)
+  stop_processes "$ORCA_PID" "$speechd" "${A11Y_PID:-}" "${DBUS_PID:-}"
   cleanup
 }
 trap orca_cleanup EXIT
