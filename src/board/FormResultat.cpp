@@ -41,8 +41,7 @@ QLabel* label(QWidget* parent, const QString& text, int left, int top, int width
 QLineEdit* box(QWidget* parent, const QString& text, int left, int top, int width, int height, const QFont& font,
                const QColor& fore, const QColor& back) {
     // A screen reader reads a box by its name, which holds its number: the box's own text reaches
-    // it short. Marked so before it holds a number, so that a reader told of the text is told of
-    // the object the box keeps, not of one thrown away once the number is in.
+    // it short.
     auto* e = new QLineEdit(parent);
     spokenAsIs(e);
     e->setText(text);

@@ -87,8 +87,8 @@ bool Announcer::windowTextsAnnounced() {
 void spokenAsIs(QWidget* w) {
     installAccessibleFactories();
     w->setProperty(kSpokenAsIs, true);
-    // An interface made before (a text set as the widget was built) would stay: it goes, and the
-    // next question makes the new one. The window is not shown yet, so no reader holds it.
+    // An interface made before the mark would stay: it goes, and the next question makes the new
+    // one. A reader may have been told of the old one already, hence the mark as the widget is made.
     if (QAccessible::isActive()) {
         if (QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w))
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));

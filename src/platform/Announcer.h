@@ -40,7 +40,8 @@ private:
     int linesSaid_ = 0;
 };
 
-// A screen reader reads `w` by its accessible name alone when it has the focus.
+// A screen reader reads `w` by its accessible name alone when it has the focus. Mark it as it is
+// made, before it holds any text: a reader told of the text is then told of the object it keeps.
 void spokenAsIs(QWidget* w);
 
 // Installs the accessible factories of the announcer, of spokenAsIs widgets and of the side

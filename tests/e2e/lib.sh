@@ -24,7 +24,7 @@ removed() { rm -rf "$1" 2>/dev/null; [ ! -e "$1" ]; }
 cleanup() {
   stop_processes "$GAME_PID" "${OTHER_PIDS[@]}" "$WM_PID" "$XVFB_PID"
   if [ "${KEEP_E2E:-0}" != 1 ]; then
-    removed "$WORK" || wait_for 10 removed "$WORK" || echo "note: $WORK could not be removed" >&2
+    wait_for 10 removed "$WORK" || echo "note: $WORK could not be removed" >&2
   fi
 }
 trap cleanup EXIT

@@ -57,8 +57,9 @@ private:
     static void record(QAccessibleEvent* e) {
         if (!current()) return;
         Heard h{e->object(), e->type(), {}};
-        if (QAccessibleInterface* i = e->accessibleInterface()) h.id = QAccessible::uniqueId(i);
-        if (e->type() == QAccessible::ObjectShow) h.text = e->accessibleInterface()->text(QAccessible::Name);
+        QAccessibleInterface* told = e->accessibleInterface();
+        if (told) h.id = QAccessible::uniqueId(told);
+        if (e->type() == QAccessible::ObjectShow) h.text = told->text(QAccessible::Name);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         if (e->type() == QAccessible::Announcement) {
             const auto* a = static_cast<QAccessibleAnnouncementEvent*>(e);

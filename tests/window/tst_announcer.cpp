@@ -32,6 +32,17 @@ private slots:
     void theScoreSheetTellsOfNoObjectItThrowsAway();
 };
 
+// Activates a window and waits for the window system to have done it (a tool window counts as
+// active with its parent), its events handled.
+namespace {
+void activateAndSettle(QWidget* w) {
+    w->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+} // namespace
+
 // Three lines, the second a repeat of the first (a key pressed again is answered again).
 void AnnouncerTest::eachLineIsHeardOnceAsItIs() {
     QWidget window;
@@ -131,14 +142,7 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         focus = win->TextName;
         text = QString::fromStdString(congratulationLine(lang));
     }
-    // A tool window counts as active with its parent: wait for the window system's activation.
-    const auto activate = [](QWidget* w) {
-        w->activateWindow();
-        QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    };
-    activate(window);
+    activateAndSettle(window);
     QCOMPARE(window->focusWidget(), focus);
 
     // The window's text as heard from the window: each announcement of its own, and each
@@ -172,8 +176,8 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         QVERIFY(!name.contains(text) && !description.contains(text));
         if (sheet) QCOMPARE(name, QStringLiteral("Scores"));
         // Once per opening: the window active again says nothing more.
-        activate(h.main.get());
-        activate(window);
+        activateAndSettle(h.main.get());
+        activateAndSettle(window);
         QCOMPARE(heardFromWindow(), QStringList{text});
     }
 #else
@@ -193,14 +197,12 @@ void AnnouncerTest::theScoreSheetTellsOfNoObjectItThrowsAway() {
     QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
     FormResultat* sheet = h.scoreGame(-660);
     QVERIFY(sheet);
-    sheet->activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), sheet->windowHandle());
-    QCoreApplication::processEvents();
+    activateAndSettle(sheet);
     auto& p = test::parts(*sheet);
-    const QWidget* read[] = {p.Label10, p.TextHint, p.TotHint, p.TextErreur, p.TotFaux, p.TextJuste,
+    QWidget* const read[] = {p.Label10, p.TextHint, p.TotHint, p.TextErreur, p.TotFaux, p.TextJuste,
                              p.TotJuste, p.TextPenality, p.TotPenality, p.FinalTotal};
-    for (const QWidget* w : read) {
-        const QAccessible::Id kept = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(const_cast<QWidget*>(w)));
+    for (QWidget* w : read) {
+        const QAccessible::Id kept = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(w));
         int told = 0;
         for (const test::Heard& e : listening.heard) {
             if (e.object != w) continue;
