@@ -1,7 +1,7 @@
 // NextGrid on a table of 32767 grids, beside the floor of reading (and writing) the whole file
 // in one system call. Two cases: all played but the last (scan and choose read everything),
 // and all played (the reset rewrites every mark).
-#include "files/GridTable.h"
+#include "logic/files/GridTable.h"
 
 #include <benchmark/benchmark.h>
 

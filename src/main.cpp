@@ -1,9 +1,9 @@
 // Vornix: a puzzle of four motifs hidden on a six-by-six board.
-#include "board/FormStart.h"
+#include "windows/main/FormStart.h"
 #include "platform/AppStyle.h"
 #include "platform/OneCopy.h"
 #include "platform/Picture.h"
-#include "platform/Session.h"
+#include "logic/game/Session.h"
 #include "platform/Sound.h"
 
 #include <QApplication>

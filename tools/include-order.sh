@@ -1,28 +1,33 @@
 #!/usr/bin/env bash
 # The includes between the source folders run one way: a folder includes its own files and the
 # folders below it, never one above. From the bottom up:
-#   rules  <-  platform  <-  texts  <-  files  <-  editor  <-  board
+#   logic/files  <-  logic/rules  <-  logic/texts  <-  logic/game     (the Qt-free library)
+#     <-  platform  <-  windows/side  <-  windows/main
 # Prints every include that goes upwards, as file:line: include, and fails when there is one.
 # Usage: include-order.sh [source folder, src/ of the repository by default]
 set -euo pipefail
 src=${1:-$(dirname "$0")/../src}
-order=(rules platform texts files editor board)
+order=(logic/files logic/rules logic/texts logic/game platform windows/side windows/main)
+# The layer an included path or a file's folder belongs to: the longest entry of the order that
+# it starts with.
 rank() {
-  local i
+  local i best=-1 len=0
   for i in "${!order[@]}"; do
-    [[ ${order[$i]} == "$1" ]] && { echo "$i"; return; }
+    if [[ $1 == "${order[$i]}" || $1 == "${order[$i]}"/* ]] && ((${#order[$i]} > len)); then
+      best=$i len=${#order[$i]}
+    fi
   done
-  echo -1
+  echo "$best"
 }
 bad=0
 for folder in "${order[@]}"; do
   [[ -d $src/$folder ]] || continue
   own=$(rank "$folder")
   while IFS=: read -r file line text; do
-    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^/"]+)\/.*/\1/' <<<"$text")
+    target=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$text")
     theirs=$(rank "$target")
     if ((theirs > own)); then
-      echo "$file:$line: $folder/ includes $target/, which lies above it: $text"
+      echo "$file:$line: $folder/ includes ${order[$theirs]}/, which lies above it: $text"
       bad=1
     fi
   done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^/"]+/' "$src/$folder" || true)

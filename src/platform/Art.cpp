@@ -1,7 +1,7 @@
 // Loads the game's pictures from the resource file.
 #include "platform/Art.h"
 
-#include "platform/PictureIndex.h"
+#include "logic/rules/PictureIndex.h"
 
 namespace vx {
 

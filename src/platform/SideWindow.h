@@ -5,7 +5,7 @@
 #pragma once
 
 #include "platform/Form.h"
-#include "platform/Lang.h"
+#include "logic/files/Lang.h"
 
 #include <QString>
 

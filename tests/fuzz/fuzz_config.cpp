@@ -4,10 +4,10 @@
 // from the raw bytes.
 #include "FuzzSupport.h"
 
-#include "board/Board.h"
-#include "files/ConfigRecord.h"
-#include "files/RecordFile.h"
-#include "platform/Numbers.h"
+#include "logic/rules/Board.h"
+#include "logic/files/ConfigRecord.h"
+#include "logic/files/RecordFile.h"
+#include "logic/files/Numbers.h"
 
 #include <cstring>
 

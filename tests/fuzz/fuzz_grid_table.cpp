@@ -5,7 +5,7 @@
 // (a short last record is completed only when it is written back whole).
 #include "FuzzSupport.h"
 
-#include "files/GridTable.h"
+#include "logic/files/GridTable.h"
 
 #include <array>
 

@@ -7,7 +7,7 @@
 // `ShowScores`; each is checked against a model of the table worked out here from the raw bytes.
 #include "FuzzSupport.h"
 
-#include "files/ScoreTable.h"
+#include "logic/files/ScoreTable.h"
 
 #include <cstdlib>
 

@@ -1,5 +1,5 @@
 // The board model: what each cell shows in each state, clicks, and the tile choice.
-#include "board/Board.h"
+#include "logic/rules/Board.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Keyboard play without windows: which keys are board keys, how the cursor moves, and what the
 // cells and the score sheet's boxes tell a screen reader in both languages.
-#include "board/BoardCursor.h"
-#include "texts/AccessTexts.h"
+#include "logic/rules/BoardCursor.h"
+#include "logic/texts/AccessTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The configuration record: its bytes, what a read makes of them, the save's fields and the file.
-#include "files/ConfigRecord.h"
-#include "files/RecordFile.h"
-#include "platform/Numbers.h"
+#include "logic/files/ConfigRecord.h"
+#include "logic/files/RecordFile.h"
+#include "logic/files/Numbers.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

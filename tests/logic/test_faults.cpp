@@ -1,9 +1,9 @@
 // The file layer in a hostile data directory: missing, read-only, full, a directory where a table
 // should be, a name the system would cut short. Every operation either does its whole work or
 // fails and leaves every file as it was; nothing crashes.
-#include "files/ConfigRecord.h"
-#include "files/GridTable.h"
-#include "files/ScoreTable.h"
+#include "logic/files/ConfigRecord.h"
+#include "logic/files/GridTable.h"
+#include "logic/files/ScoreTable.h"
 #include "FaultConditions.h"
 #include "Files.h"
 #include "TempDir.h"

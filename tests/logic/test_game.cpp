@@ -1,6 +1,6 @@
 // Rules of play without a window: the clock, drops and hints, the reveal, scoring, number formats.
-#include "board/Play.h"
-#include "platform/Numbers.h"
+#include "logic/game/Play.h"
+#include "logic/files/Numbers.h"
 
 #include "PlayFixture.h"
 

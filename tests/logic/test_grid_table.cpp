@@ -1,5 +1,5 @@
 // Grid tables: the rotation through unplayed grids, its reset, the level load and the append.
-#include "files/GridTable.h"
+#include "logic/files/GridTable.h"
 #include "Records.h"
 #include "TempDir.h"
 

@@ -1,6 +1,6 @@
 // The intro's scroll replayed tick by tick: where the credits stand, when the sound plays, when
 // the window closes.
-#include "texts/Intro.h"
+#include "logic/texts/Intro.h"
 
 #include <gtest/gtest.h>
 

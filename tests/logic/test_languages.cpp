@@ -1,7 +1,7 @@
 // The caption tables of both languages, the save prompt and the windows' texts.
-#include "texts/AccessTexts.h"
-#include "texts/Captions.h"
-#include "texts/WindowTexts.h"
+#include "logic/texts/AccessTexts.h"
+#include "logic/texts/Captions.h"
+#include "logic/texts/WindowTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The shipped grid tables data/Level1.dat ... Level4.dat and their letter sources in data/grids.
-#include "files/GridTable.h"
+#include "logic/files/GridTable.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

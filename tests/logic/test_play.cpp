@@ -1,5 +1,5 @@
 // The game object: which commands each phase lets through, and what each sequence leaves.
-#include "board/Play.h"
+#include "logic/game/Play.h"
 
 #include "PlayFixture.h"
 

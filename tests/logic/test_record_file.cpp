@@ -1,5 +1,5 @@
 // Record files: counts, reads beyond the end, writes that extend, int16 and Windows-1252 fields.
-#include "files/RecordFile.h"
+#include "logic/files/RecordFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 #include "Records.h"
 #include "TempDir.h"
 
-#include "files/ScoreTable.h"
+#include "logic/files/ScoreTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The platform the game asks Qt for, from the environment a desktop session gives it.
-#include "platform/Session.h"
+#include "logic/game/Session.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 #include "Records.h"
 #include "TempDir.h"
 
-#include "files/GridTable.h"
-#include "files/ScoreTable.h"
+#include "logic/files/GridTable.h"
+#include "logic/files/ScoreTable.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // A soak through the game object: ten thousand seeded players giving random commands in any
 // phase on random well-formed tables, checking the rules after every step, then a thousand on
 // corrupt tables where the phase rules hold and the rest only has to be survived. A failure names its seed; VORNIX_SOAK_SEED=<seed> replays that one game.
-#include "board/Play.h"
+#include "logic/game/Play.h"
 
 #include "Files.h"
 #include "PlayFixture.h"

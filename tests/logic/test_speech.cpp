@@ -1,7 +1,7 @@
 // What the screen reader hears, made from the game: the cells' names and their verdicts, the
 // counters, the score sheet's rows, and the line said after each board key in each phase, with
 // and without a reader that speaks the focused cell's new name itself.
-#include "board/Speech.h"
+#include "logic/game/Speech.h"
 
 #include "PlayFixture.h"
 

@@ -5,7 +5,7 @@
 #include "Records.h"
 #include "TempDir.h"
 
-#include "board/Play.h"
+#include "logic/game/Play.h"
 
 namespace vx::test {
 

@@ -2,9 +2,9 @@
 // those bytes back: grid tables, top-ten tables and the configuration record.
 #pragma once
 
-#include "files/ConfigRecord.h"
-#include "files/GridTable.h"
-#include "files/ScoreTable.h"
+#include "logic/files/ConfigRecord.h"
+#include "logic/files/GridTable.h"
+#include "logic/files/ScoreTable.h"
 
 #include <array>
 #include <cstdint>

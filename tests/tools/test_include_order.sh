@@ -11,25 +11,26 @@ out=$(bash "$check" "$repo/src") || fail "the sources break the order: $out"
 
 work=$(mktemp -d /tmp/vornix-include-order.XXXXXX)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/rules" "$work/platform" "$work/texts" "$work/files" "$work/board"
-printf '#include "platform/Form.h"\n#include "texts/Captions.h"\n#include <QWidget>\n' >"$work/files/Ok.cpp"
-printf '#include "board/Play.h"\n' >"$work/board/Ok.h"
-printf '#include "rules/Scoring.h"\n' >"$work/texts/Ok.cpp"
+layers=(logic/files logic/rules logic/texts logic/game platform windows/side windows/main)
+for layer in "${layers[@]}"; do mkdir -p "$work/$layer"; done
+printf '#include "platform/Form.h"\n#include "logic/texts/Captions.h"\n#include <QWidget>\n' >"$work/windows/side/Ok.cpp"
+printf '#include "windows/main/FormStart.h"\n' >"$work/windows/main/Ok.h"
+printf '#include "logic/rules/Scoring.h"\n' >"$work/logic/texts/Ok.cpp"
 bash "$check" "$work" >/dev/null || fail "includes downwards and within a folder were refused"
 
 # case | file | its text | what the report names
 cases=(
-  "a window folder includes the main window|texts/FormHelp.cpp|#include \"board/FormStart.h\"|texts/FormHelp.cpp:1: texts/ includes board/"
-  "the platform includes a window folder|platform/Art.cpp|// art\n  #  include \"files/GridTable.h\"|platform/Art.cpp:2: platform/ includes files/"
-  "files include the editor|files/FormWin.h|#pragma once\n\n#include \"editor/Editor.h\"|files/FormWin.h:3: files/ includes editor/"
-  "the scoring rules include the platform|rules/Scoring.h|#include \"platform/Numbers.h\"|rules/Scoring.h:1: rules/ includes platform/"
+  "a side window includes the main window|windows/side/FormHelp.cpp|#include \"windows/main/FormStart.h\"|windows/side/FormHelp.cpp:1: windows/side/ includes windows/main/"
+  "the platform includes a window|platform/Art.cpp|// art\n  #  include \"windows/side/FormWin.h\"|platform/Art.cpp:2: platform/ includes windows/side/"
+  "the logic includes the platform|logic/game/Play.h|#pragma once\n\n#include \"platform/Form.h\"|logic/game/Play.h:3: logic/game/ includes platform/"
+  "the record files include the rules|logic/files/GridTable.h|#include \"logic/rules/Scoring.h\"|logic/files/GridTable.h:1: logic/files/ includes logic/rules/"
 )
 for entry in "${cases[@]}"; do
   IFS='|' read -r name file text named <<<"$entry"
   case_dir="$work/case"
   rm -rf "$case_dir"
   mkdir -p "$case_dir"
-  cp -r "$work/rules" "$work/platform" "$work/texts" "$work/files" "$work/board" "$case_dir/"
+  cp -r "$work/logic" "$work/platform" "$work/windows" "$case_dir/"
   mkdir -p "$case_dir/$(dirname "$file")"
   printf '%b\n' "$text" >"$case_dir/$file"
   rc=0

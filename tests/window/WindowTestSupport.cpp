@@ -1,12 +1,12 @@
 // Harness for window tests: a temporary start directory and recording seams.
 #include "WindowTestSupport.h"
 
-#include "board/FormResultat.h"
-#include "files/FormOption.h"
-#include "files/FormScore.h"
-#include "files/FormWin.h"
-#include "texts/FormAbout.h"
-#include "texts/FormHelp.h"
+#include "windows/main/FormResultat.h"
+#include "windows/side/FormOption.h"
+#include "windows/side/FormScore.h"
+#include "windows/side/FormWin.h"
+#include "windows/side/FormAbout.h"
+#include "windows/side/FormHelp.h"
 
 #include <QAction>
 #include <QMenu>

@@ -1,8 +1,8 @@
 // Test doubles of the desktop seams, and a fresh main window for each window test.
 #pragma once
 
-#include "board/FormResultat.h"
-#include "board/FormStart.h"
+#include "windows/main/FormResultat.h"
+#include "windows/main/FormStart.h"
 
 #include "Files.h"
 #include "PlayFixture.h"

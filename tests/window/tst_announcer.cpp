@@ -4,10 +4,10 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "board/Speech.h"
-#include "files/FormWin.h"
+#include "logic/game/Speech.h"
+#include "windows/side/FormWin.h"
 #include "platform/Announcer.h"
-#include "texts/FormHelp.h"
+#include "windows/side/FormHelp.h"
 
 #include <QAccessible>
 #include <QGuiApplication>

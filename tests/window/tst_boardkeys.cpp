@@ -5,8 +5,8 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
-#include "board/BoardKeys.h"
-#include "board/FormResultat.h"
+#include "windows/main/BoardKeys.h"
+#include "windows/main/FormResultat.h"
 #include "platform/Announcer.h"
 
 #include <QAccessible>

@@ -4,7 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
-#include "board/FormResultat.h"
+#include "windows/main/FormResultat.h"
 
 #include <QAction>
 #include <QDir>

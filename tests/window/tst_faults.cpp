@@ -6,10 +6,10 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "files/FormOption.h"
-#include "files/FormScore.h"
-#include "files/FormWin.h"
-#include "files/ScoreTable.h"
+#include "windows/side/FormOption.h"
+#include "windows/side/FormScore.h"
+#include "windows/side/FormWin.h"
+#include "logic/files/ScoreTable.h"
 
 #include <QAction>
 #include <QDir>

@@ -5,8 +5,8 @@
 
 #include "platform/Controls.h"
 #include "platform/Twips.h"
-#include "texts/FormHelp.h"
-#include "texts/HelpTexts.h"
+#include "windows/side/FormHelp.h"
+#include "logic/texts/HelpTexts.h"
 #include "platform/Announcer.h"
 
 #include <QAction>

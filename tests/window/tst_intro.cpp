@@ -4,12 +4,12 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
-#include "files/ConfigRecord.h"
-#include "platform/IntroPace.h"
+#include "logic/files/ConfigRecord.h"
+#include "logic/texts/IntroPace.h"
 #include "platform/Twips.h"
-#include "texts/FormAbout.h"
-#include "texts/FormHelp.h"
-#include "texts/Intro.h"
+#include "windows/side/FormAbout.h"
+#include "windows/side/FormHelp.h"
+#include "logic/texts/Intro.h"
 
 #include <QAction>
 #include <QFile>

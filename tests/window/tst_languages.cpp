@@ -2,8 +2,8 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "files/ConfigRecord.h"
-#include "texts/Captions.h"
+#include "logic/files/ConfigRecord.h"
+#include "logic/texts/Captions.h"
 
 #include <QAction>
 #include <QFile>

@@ -3,9 +3,9 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
-#include "files/ConfigRecord.h"
-#include "files/FormOption.h"
-#include "platform/Numbers.h"
+#include "logic/files/ConfigRecord.h"
+#include "windows/side/FormOption.h"
+#include "logic/files/Numbers.h"
 
 #include <QAction>
 #include <QComboBox>

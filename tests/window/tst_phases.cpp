@@ -3,9 +3,9 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "board/FormResultat.h"
-#include "files/FormOption.h"
-#include "files/FormWin.h"
+#include "windows/main/FormResultat.h"
+#include "windows/side/FormOption.h"
+#include "windows/side/FormWin.h"
 
 #include <QAction>
 #include <QLabel>

@@ -7,15 +7,15 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "board/BoardKeys.h"
-#include "board/FormResultat.h"
-#include "files/FormOption.h"
-#include "files/FormScore.h"
-#include "files/FormWin.h"
+#include "windows/main/BoardKeys.h"
+#include "windows/main/FormResultat.h"
+#include "windows/side/FormOption.h"
+#include "windows/side/FormScore.h"
+#include "windows/side/FormWin.h"
 #include "platform/Announcer.h"
-#include "texts/AccessTexts.h"
-#include "texts/FormAbout.h"
-#include "texts/FormHelp.h"
+#include "logic/texts/AccessTexts.h"
+#include "windows/side/FormAbout.h"
+#include "windows/side/FormHelp.h"
 
 #include <QAction>
 #include <QFileInfo>

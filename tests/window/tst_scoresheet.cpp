@@ -3,8 +3,8 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "board/FormResultat.h"
-#include "board/Game.h"
+#include "windows/main/FormResultat.h"
+#include "logic/rules/Game.h"
 
 #include <QFontMetrics>
 #include <QImage>

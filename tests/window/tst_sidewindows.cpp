@@ -3,13 +3,13 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "board/FormResultat.h"
-#include "files/FormOption.h"
-#include "files/FormScore.h"
-#include "files/FormWin.h"
+#include "windows/main/FormResultat.h"
+#include "windows/side/FormOption.h"
+#include "windows/side/FormScore.h"
+#include "windows/side/FormWin.h"
 #include "platform/Controls.h"
-#include "texts/FormAbout.h"
-#include "texts/FormHelp.h"
+#include "windows/side/FormAbout.h"
+#include "windows/side/FormHelp.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -2,9 +2,9 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "files/FormScore.h"
-#include "files/FormWin.h"
-#include "files/ScoreTable.h"
+#include "windows/side/FormScore.h"
+#include "windows/side/FormWin.h"
+#include "logic/files/ScoreTable.h"
 #include "platform/Announcer.h"
 #include "platform/Art.h"
 #include "platform/Controls.h"

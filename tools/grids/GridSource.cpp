@@ -1,7 +1,7 @@
 // Source text, symmetries, the difficulty measure and the table writer.
 #include "GridSource.h"
 
-#include "files/GridTable.h"
+#include "logic/files/GridTable.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -4,7 +4,7 @@
 //   gridtool stats <srcdir> [--grids]   hints an ideal player needs, per level (Markdown)
 #include "GridSource.h"
 
-#include "files/GridTable.h"
+#include "logic/files/GridTable.h"
 
 #include <algorithm>
 #include <cstdio>

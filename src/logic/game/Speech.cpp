@@ -1,0 +1,101 @@
+// The screen reader's names and lines, made from the game.
+#include "logic/game/Speech.h"
+
+#include "logic/texts/WindowTexts.h"
+
+namespace vx {
+
+namespace {
+
+std::string_view colon(Lang lang) { return lang == Lang::English ? ": " : " : "; }
+
+// The sheet's count and product of a row, as its boxes show them.
+long long sheetNumber(const ScoreSheet& s, SheetRow row, bool product) {
+    switch (row) {
+    case SheetRow::Hints: return product ? s.totHint : s.hints;
+    case SheetRow::Wrong: return product ? s.totWrong : s.wrong;
+    case SheetRow::Right: return product ? s.totRight : s.right;
+    case SheetRow::Time: return product ? s.totPenalty : s.penalty;
+    case SheetRow::Total: return s.total;
+    }
+    return 0;
+}
+
+// Why a motif, the hint or the bulb does nothing in this phase.
+KeyAnswer refusedByPhase(const Play& play) {
+    return play.phase() == Phase::Editing ? KeyAnswer::NotInEditor : KeyAnswer::NoGame;
+}
+
+} // namespace
+
+std::string cellName(const Play& play, int k) {
+    const Board& b = play.board();
+    return cellText(k, b.PlayerGrid[static_cast<size_t>(k)], b.hidden(k), play.language(), b.scored);
+}
+
+std::string pointsName(const Play& play) { return counterText(Control::Points, play.pointsShown(), play.language()); }
+
+std::string timeName(const Play& play) { return counterText(Control::Time, play.timeShown(), play.language()); }
+
+std::string countersLine(const Play& play) {
+    return countersText(play.pointsShown(), play.timeShown(), play.language());
+}
+
+std::string sheetBoxLine(const ScoreSheet& sheet, SheetRow row, bool product, Lang lang) {
+    return sheetBoxName(row, product, lang) + std::string(colon(lang)) + std::to_string(sheetNumber(sheet, row, product));
+}
+
+std::string sheetTitleLine(const ScoreSheet& sheet, Lang lang) {
+    SheetNumbers n;
+    for (const SheetRow row : {SheetRow::Hints, SheetRow::Wrong, SheetRow::Right, SheetRow::Time}) {
+        const size_t i = static_cast<size_t>(row);
+        n.counts[i] = std::to_string(sheetNumber(sheet, row, false));
+        n.products[i] = std::to_string(sheetNumber(sheet, row, true));
+    }
+    n.total = std::to_string(sheet.total);
+    return std::string(windowText(WindowText::SheetTitle, lang)) + ". " + sheetText(n, lang);
+}
+
+std::string congratulationLine(Lang lang) {
+    return std::string(windowText(WindowText::NameCongratulation, lang)) + " " +
+           std::string(windowText(WindowText::NameInTopTen, lang));
+}
+
+KeyAnswer answerTo(const Play& play, BoardAction action, int cell) {
+    if (!play.mainUsable()) return KeyAnswer::Ignored;
+    const bool hinted = cell >= 0 && cell < kCells && play.board().PlayerGrid[static_cast<size_t>(cell)] == kHinted;
+    switch (action) {
+    case BoardAction::None: return KeyAnswer::Ignored;
+    case BoardAction::Left:
+    case BoardAction::Right:
+    case BoardAction::Up:
+    case BoardAction::Down: return KeyAnswer::Acts;
+    case BoardAction::Empty: return hinted ? KeyAnswer::HintKeeps : KeyAnswer::Acts;
+    // The bulb answers while the hint could be dragged: during a game.
+    case BoardAction::Bulb: return play.mayDrop(kHintPicture) ? KeyAnswer::Acts : refusedByPhase(play);
+    default: break;
+    }
+    const int button = droppedButton(action);
+    if (!play.mayDrop(button)) return refusedByPhase(play);
+    return hinted && button != kHintPicture ? KeyAnswer::HintKeeps : KeyAnswer::Acts;
+}
+
+std::string lineAfterKey(const Play& play, const KeyOutcome& o, Reader reader) {
+    const Lang lang = play.language();
+    switch (o.answer) {
+    case KeyAnswer::Ignored: return {};
+    case KeyAnswer::NoGame: return std::string(spokenText(Spoken::NoGame, lang));
+    case KeyAnswer::NotInEditor: return std::string(spokenText(Spoken::NotInEditor, lang));
+    case KeyAnswer::HintKeeps: return o.nameBefore + std::string(colon(lang)) + std::string(spokenText(Spoken::HintKeeps, lang));
+    case KeyAnswer::Acts: break;
+    }
+    if (o.action != BoardAction::Empty && droppedButton(o.action) < 0) return {};
+    const std::string name = cellName(play, o.cell);
+    // The reader says a new name of its focus itself; a name that stayed it does not.
+    const bool nameHeard = reader.speaksFocusedNameChange && reader.focusOnCell && name != o.nameBefore;
+    // Every hint costs its points, a second one on the same cell too: they are always said.
+    if (o.action == BoardAction::Hint) return nameHeard ? pointsName(play) : name + ". " + pointsName(play);
+    return nameHeard ? std::string() : name;
+}
+
+} // namespace vx

@@ -1,0 +1,241 @@
+// Keyboard play and accessible texts of the main window.
+#include "windows/main/BoardKeys.h"
+
+#include "windows/main/FormStart.h"
+#include "logic/game/Speech.h"
+#include "platform/Utf8.h"
+#include "logic/texts/AccessTexts.h"
+#include "platform/Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+
+namespace vx {
+
+namespace {
+
+// The key code of a key event as Form_KeyDown takes it, or -1 for a key the board never uses.
+int keyCodeOf(const QKeyEvent& e) {
+    const bool keypad = e.modifiers() & Qt::KeypadModifier;
+    switch (e.key()) {
+    case Qt::Key_Left: return key::Left;
+    case Qt::Key_Right: return key::Right;
+    case Qt::Key_Up: return key::Up;
+    case Qt::Key_Down: return key::Down;
+    case Qt::Key_Delete: return key::Delete;
+    case Qt::Key_Backspace: return key::Backspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return key::Return;
+    case Qt::Key_H: return key::H;
+    case Qt::Key_1:
+    case Qt::Key_2:
+    case Qt::Key_3:
+    case Qt::Key_4: return (keypad ? key::Numpad1 : key::Digit1) + (e.key() - Qt::Key_1);
+    default: return -1;
+    }
+}
+
+int shiftOf(const QKeyEvent& e) {
+    const Qt::KeyboardModifiers m = e.modifiers();
+    return (m & Qt::ShiftModifier ? key::ShiftBit : 0) | (m & Qt::ControlModifier ? key::CtrlBit : 0) |
+           (m & Qt::AltModifier ? key::AltBit : 0) | (m & Qt::MetaModifier ? 8 : 0);
+}
+
+// A cell of the board as a screen reader sees it: it takes the focus, and has it while the
+// cursor's frame is on it, although the keyboard focus stays on the French flag.
+class CellAccessible : public QAccessibleWidget {
+public:
+    explicit CellAccessible(PictureBox* cell) : QAccessibleWidget(cell, QAccessible::Cell) {}
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = static_cast<PictureBox*>(widget())->hasCursorFrame();
+        return s;
+    }
+};
+
+const char* const kCellName = "vornixBoardCell";
+
+QAccessibleInterface* cellFactory(const QString& className, QObject* object) {
+    auto* cell = className == QLatin1String(PictureBox::staticMetaObject.className()) ? qobject_cast<PictureBox*>(object)
+                                                                                       : nullptr;
+    if (!cell || cell->objectName() != QLatin1String(kCellName)) return nullptr;
+    return new CellAccessible(cell);
+}
+
+void name(QWidget* w, const AccessText& t) {
+    w->setAccessibleName(fromUtf8(t.name));
+    w->setAccessibleDescription(fromUtf8(t.description));
+}
+
+} // namespace
+
+BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
+    static const bool factoryInstalled = (QAccessible::installFactory(cellFactory), true);
+    (void)factoryInstalled;
+    for (PictureBox* cell : m_.Cell) cell->setObjectName(QLatin1String(kCellName));
+    m_.Frame2->setToolTip(fromUtf8(kBoardToolTip));
+    announcer_ = new Announcer(&m_);
+    m_.installEventFilter(this);
+    languageChanged();
+    qApp->installEventFilter(this);
+}
+
+bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &m_ && event->type() == QEvent::WindowActivate) {
+        // Back from another window: the reader's focus left the board, so the next cursor move
+        // enters it again; a line kept for this moment is said once the reader has heard the
+        // window's focus.
+        cursor_.focused = false;
+        if (!pending_.isEmpty()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress) return false;
+    auto* w = qobject_cast<QWidget*>(watched);
+    // Keys of other windows, and of the menu bar while it is being walked with the keyboard,
+    // are not the board's.
+    if (!w || w->window() != &m_ || qobject_cast<QMenuBar*>(w)) return false;
+    const auto& e = static_cast<const QKeyEvent&>(*event);
+    if (e.key() == Qt::Key_P && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        say(countersLine(m_.play()));
+        return true;
+    }
+    const int code = keyCodeOf(e);
+    if (code < 0 || boardActionOf(code, shiftOf(e)) == BoardAction::None) return false;
+    m_.Form_KeyDown(code, shiftOf(e));
+    return true;
+}
+
+bool BoardKeys::keyDown(int keyCode, int shift) {
+    const BoardAction action = boardActionOf(keyCode, shift);
+    if (action == BoardAction::None) return false;
+    // The game says whether the key acts, as its enabled states say what the mouse may reach.
+    const KeyOutcome outcome{action, cursor_.cell, answerTo(m_.play(), action, cursor_.cell),
+                             cellName(m_.play(), cursor_.cell)};
+    const Reader reader{Announcer::focusedNameChangeSpoken(), cursor_.shown && cursor_.focused};
+    if (outcome.answer == KeyAnswer::Ignored) return true;
+    // A refusal of the phase leaves the board alone; a hinted cell takes the key and stays.
+    if (outcome.answer == KeyAnswer::Acts || outcome.answer == KeyAnswer::HintKeeps) act(action);
+    say(lineAfterKey(m_.play(), outcome, reader));
+    return true;
+}
+
+void BoardKeys::act(BoardAction action) {
+    switch (action) {
+    case BoardAction::Left:
+    case BoardAction::Right:
+    case BoardAction::Up:
+    case BoardAction::Down: {
+        const bool wasShown = cursor_.shown;
+        const bool moved = cursor_.move(action);
+        showCursor();
+        if (moved || !wasShown) focusCell();
+        break;
+    }
+    case BoardAction::Empty:
+        showCursor();
+        m_.Cell_Click(cursor_.cell);
+        break;
+    case BoardAction::Bulb: m_.Solution_Click(); break;
+    default:
+        showCursor();
+        m_.Cell_DragDrop(cursor_.cell, droppedButton(action));
+        break;
+    }
+}
+
+void BoardKeys::newBoard() {
+    cursor_.reset();
+    drawFrame();
+}
+
+void BoardKeys::phaseShown() {
+    const Phase phase = m_.play().phase();
+    if (phase != Phase::Playing && phase != Phase::Editing) {
+        cursor_.shown = false;
+        cursor_.focused = false;
+        drawFrame();
+    }
+    nameCells();
+    countersChanged();
+}
+
+void BoardKeys::showCursor() {
+    cursor_.shown = true;
+    drawFrame();
+}
+
+void BoardKeys::drawFrame() {
+    for (int k = 0; k < 36; ++k) m_.Cell[static_cast<size_t>(k)]->setCursorFrame(cursor_.shown && k == cursor_.cell);
+}
+
+void BoardKeys::focusCell() {
+    // The board's description comes once, with the cell the cursor enters the board on.
+    const QString description = fromUtf8(controlText(Control::Board, m_.play().language()).description);
+    for (int k = 0; k < 36; ++k) {
+        QWidget* cell = m_.Cell[static_cast<size_t>(k)];
+        const QString wanted = !cursor_.focused && k == cursor_.cell ? description : QString();
+        if (cell->accessibleDescription() != wanted) cell->setAccessibleDescription(wanted);
+    }
+    cursor_.focused = true;
+    QAccessibleEvent focus(m_.Cell[static_cast<size_t>(cursor_.cell)], QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void BoardKeys::nameCells() {
+    // A name is set only when it changes, so that a reader hears of real changes alone.
+    for (int k = 0; k < 36; ++k) {
+        QWidget* cell = m_.Cell[static_cast<size_t>(k)];
+        const QString name = fromUtf8(cellName(m_.play(), k));
+        if (cell->accessibleName() != name) cell->setAccessibleName(name);
+    }
+}
+
+void BoardKeys::boardChanged() {
+    nameCells();
+    countersChanged();
+}
+
+void BoardKeys::languageChanged() {
+    const Lang lang = m_.play().language();
+    for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
+    name(m_.Solution, controlText(Control::Bulb, lang));
+    name(m_.French, controlText(Control::FrenchFlag, lang));
+    name(m_.English, controlText(Control::EnglishFlag, lang));
+    name(m_.Frame2, controlText(Control::Board, lang));
+    m_.PointS->setAccessibleDescription(fromUtf8(controlText(Control::Points, lang).description));
+    m_.Temps->setAccessibleDescription(fromUtf8(controlText(Control::Time, lang).description));
+    countersChanged();
+    nameCells();
+}
+
+void BoardKeys::say(const std::string& line) {
+    if (!line.empty()) announcer_->say(fromUtf8(line));
+}
+
+void BoardKeys::sayWhenActive(const QString& line) {
+    pending_ = line;
+    if (m_.isActiveWindow()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+}
+
+void BoardKeys::sayPending() {
+    if (pending_.isEmpty()) return;
+    announcer_->say(pending_);
+    pending_.clear();
+}
+
+void BoardKeys::countersChanged() {
+    const auto tell = [](QLabel* label, const std::string& name) {
+        const QString text = fromUtf8(name);
+        if (label->accessibleName() != text) label->setAccessibleName(text);
+    };
+    tell(m_.PointS, pointsName(m_.play()));
+    tell(m_.Temps, timeName(m_.play()));
+}
+
+} // namespace vx

@@ -1,0 +1,66 @@
+// Keyboard play and the screen reader's view of the main window: the key preview that turns
+// board keys into the same handlers a drop, a click on a cell or on the bulb runs, the cursor
+// frame over the board, and the accessible names, descriptions and events of the controls. What
+// a name or a line says comes from the game (board/Speech.h); this only hands it on.
+#pragma once
+
+#include "logic/rules/BoardCursor.h"
+
+#include <QObject>
+#include <QString>
+
+#include <string>
+
+namespace vx {
+
+class Announcer;
+class FormStart;
+
+class BoardKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit BoardKeys(FormStart& main);
+
+    // A key of the main window (from Form_KeyDown); true when it is a board key, acted on or
+    // refused, so that nothing else takes it.
+    bool keyDown(int keyCode, int shift);
+
+    // A new board (a level start, the editor opening): the cursor back on cell 0, not drawn.
+    void newBoard();
+    // The main window shows the game's phase anew: once a game or the editor is over, the frame
+    // goes; the points and the clock may show something new.
+    void phaseShown();
+    // The cells were mirrored from the model: each cell whose name changed tells its new one.
+    void boardChanged();
+    // The language switched: every name and description in the new language.
+    void languageChanged();
+    // The points or the clock show something new.
+    void countersChanged();
+
+    // Says a line once the main window is active again (right away if it is), after what the
+    // reader says of the window's focus: the name window's Save confirms so.
+    void sayWhenActive(const QString& line);
+
+    const BoardCursor& cursor() const { return cursor_; }
+
+protected:
+    // Key preview: a board key pressed in any control of the main window comes here first.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // What the key does: the cursor moved, or the handler of the click, drop or bulb it stands for.
+    void act(BoardAction action);
+    void showCursor();
+    void drawFrame();
+    void focusCell();
+    void nameCells();
+    void say(const std::string& line);
+    void sayPending();
+
+    FormStart& m_;
+    BoardCursor cursor_;
+    Announcer* announcer_ = nullptr;
+    QString pending_;
+};
+
+} // namespace vx
