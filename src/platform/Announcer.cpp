@@ -1,7 +1,5 @@
-// The announcer, widgets read by their name alone, and side windows exposed as windows.
+// The announcer, and widgets read by their name alone.
 #include "platform/Announcer.h"
-
-#include "platform/SideWindow.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -40,19 +38,16 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<Announcer*>(w));
     if (w->property(kSpokenAsIs).toBool()) return new SpokenAccessible(w);
-    // A plain top-level widget is a "filler" to a reader, which then takes the window's first
-    // frame inside for the window and drops its focus events: a side window says it is a window.
-    if (className == QLatin1String(SideWindow::staticMetaObject.className()) && w->isWindow())
-        return new QAccessibleWidget(w, QAccessible::Window);
     return nullptr;
 }
 
-} // namespace
-
+// The factory above, installed once: by the first announcer or spokenAsIs.
 void installAccessibleFactories() {
     static const bool installed = (QAccessible::installFactory(factory), true);
     (void)installed;
 }
+
+} // namespace
 
 Announcer::Announcer(QWidget* window) : QWidget(window) {
     installAccessibleFactories();
@@ -63,7 +58,6 @@ Announcer::Announcer(QWidget* window) : QWidget(window) {
 
 void Announcer::say(const QString& line) {
     line_ = line;
-    ++linesSaid_;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // The notification never shows: a reader would say "notification" before the line.
     QAccessibleAnnouncementEvent event(this, line);

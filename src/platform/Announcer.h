@@ -2,8 +2,7 @@
 // (6.8 and later) a line goes out as one, which a reader speaks as it is, with no word before it;
 // before that a reader reads a notification as it shows, so a window's announcer is a small
 // notification that shows again with each line. A widget marked spokenAsIs is read by its name alone when it takes the focus
-// (without its text, its role's name or a text of its own); and the side windows are exposed as
-// windows, so that a reader follows the focus inside them.
+// (without its text, its role's name or a text of its own).
 #pragma once
 
 #include <QString>
@@ -18,9 +17,8 @@ public:
 
     // Reads the line now (a screen reader speaks it over what it was saying).
     void say(const QString& line);
-    // The last line said, and how many were said, whichever way they went out.
+    // The last line said, which a reader reads as the notification's name.
     const QString& line() const { return line_; }
-    int linesSaid() const { return linesSaid_; }
 
     // True where the screen reader speaks the focused control's new name by itself (Qt 6.8 sends
     // the name change as text, and Orca 48 reads it): a line that only repeats the focused
@@ -37,15 +35,10 @@ public:
 
 private:
     QString line_;
-    int linesSaid_ = 0;
 };
 
 // A screen reader reads `w` by its accessible name alone when it has the focus. Mark it as it is
 // made, before it holds any text: a reader told of the text is then told of the object it keeps.
 void spokenAsIs(QWidget* w);
-
-// Installs the accessible factories of the announcer, of spokenAsIs widgets and of the side
-// windows; called by every announcer, and by the main window as it starts.
-void installAccessibleFactories();
 
 } // namespace vx

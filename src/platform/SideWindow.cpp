@@ -4,6 +4,7 @@
 #include "platform/Announcer.h"
 
 #include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 
 #include <utility>
@@ -37,10 +38,21 @@ private:
     QWidget& window_;
 };
 
+// A plain top-level widget is a "filler" to a reader, which then takes the window's first frame
+// inside for the window and drops its focus events: a side window says it is a window.
+QAccessibleInterface* sideWindowFactory(const QString& className, QObject* object) {
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w || className != QLatin1String(SideWindow::staticMetaObject.className()) || !w->isWindow()) return nullptr;
+    return new QAccessibleWidget(w, QAccessible::Window);
+}
+
 } // namespace
 
 SideWindow::SideWindow(MainWindow& main, Qt::WindowFlags flags, SideRules rules)
-    : Form(&main.widget(), flags), main_(main), rules_(rules) {}
+    : Form(&main.widget(), flags), main_(main), rules_(rules) {
+    static const bool installed = (QAccessible::installFactory(sideWindowFactory), true);
+    (void)installed;
+}
 
 void SideWindow::open() {
     RaiseWindow(this);

@@ -74,7 +74,7 @@ TEST(Reveal, OnlyWithALoadedGridAndOnlyOnce) {
     Played p;
     dropOnCell(p.board, p.game, 7, kHintPicture);
     ASSERT_EQ(p.s.reveal().message, "");
-    EXPECT_EQ(p.s.gridLoaded(), kFalse);
+    EXPECT_EQ(test::PlayAccess::gridLoaded(p.s), kFalse);
     for (int k = 0; k < kCells; ++k) EXPECT_EQ(p.board.PlayerGrid[k], k % 4);
     EXPECT_EQ(p.s.reveal().message, "No Grid Loaded !!");
     scoreBoard(p.board, p.game); // every cell right, the hint already bought still counts

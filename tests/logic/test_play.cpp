@@ -137,7 +137,8 @@ TEST_F(Game, SideWindowsHoldTheMainWindowAndTheClockAsTheirRuleSays) {
     startGame();
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.side));
-        EXPECT_EQ(play.openSide(c.side), !c.clock); // it paused a running clock
+        ASSERT_TRUE(play.clockOn());
+        play.openSide(c.side);
         EXPECT_EQ(play.mainUsable(), c.usable);
         EXPECT_EQ(play.mayRun(Command::NewLevel), c.usable);
         EXPECT_EQ(play.mayDrop(0), c.usable);
@@ -155,7 +156,9 @@ TEST_F(Game, SideWindowsHoldTheMainWindowAndTheClockAsTheirRuleSays) {
     }
     // The score sheet holds the main window; closing it ends the game.
     ASSERT_TRUE(play.bulb());
-    EXPECT_FALSE(play.openSide(Side::Sheet)); // the bulb stopped the clock already
+    EXPECT_FALSE(play.clockOn()); // the bulb stopped the clock already
+    play.openSide(Side::Sheet);
+    EXPECT_FALSE(play.clockOn());
     EXPECT_FALSE(play.mainUsable());
     play.closeSide(Side::Sheet);
     EXPECT_TRUE(play.closeSheet().ran);
@@ -171,11 +174,6 @@ TEST_F(Game, TheStartUpIntroHoldsTheMainWindowFromTheStart) {
     EXPECT_FALSE(play.mainUsable());
     play.closeSide(Side::About);
     EXPECT_TRUE(play.mainUsable());
-    // Without the intro the window takes input at once.
-    Play quiet;
-    test::PlayAccess::introAtStartup(quiet) = false;
-    quiet.awaitIntro();
-    EXPECT_TRUE(quiet.mainUsable());
 }
 
 namespace {
@@ -225,13 +223,13 @@ TEST(NameWindows, AnEntryBelongsToItsNameWindowWhateverTheNextGameScores) {
         ASSERT_TRUE(t.game(36));
         ASSERT_TRUE(t.play.nameDue());
         t.play.openSide(Side::Name);
-        ASSERT_TRUE(t.play.pendingEntry());
-        EXPECT_EQ(t.play.pendingEntry()->total, 1440);
+        ASSERT_TRUE(test::PlayAccess::pendingEntry(t.play));
+        EXPECT_EQ(test::PlayAccess::pendingEntry(t.play)->total, 1440);
         // The name window leaves the main window usable: another game, while it is open.
         EXPECT_FALSE(t.game(c.right)); // no second name window over the first
         EXPECT_EQ(t.play.nameDue(), false);
-        ASSERT_TRUE(t.play.pendingEntry());
-        EXPECT_EQ(t.play.pendingEntry()->total, 1440);
+        ASSERT_TRUE(test::PlayAccess::pendingEntry(t.play));
+        EXPECT_EQ(test::PlayAccess::pendingEntry(t.play)->total, 1440);
 
         EXPECT_EQ(t.play.saveName("Ada").message, "");
         t.play.closeSide(Side::Name);
@@ -244,8 +242,8 @@ TEST(NameWindows, AnEntryBelongsToItsNameWindowWhateverTheNextGameScores) {
         EXPECT_EQ(t.play.nameDue(), c.enters);
         if (!c.enters) continue;
         t.play.openSide(Side::Name);
-        ASSERT_TRUE(t.play.pendingEntry());
-        EXPECT_EQ(t.play.pendingEntry()->total, 1080);
+        ASSERT_TRUE(test::PlayAccess::pendingEntry(t.play));
+        EXPECT_EQ(test::PlayAccess::pendingEntry(t.play)->total, 1080);
         EXPECT_EQ(t.play.saveName("Bob").message, "");
         t.play.closeSide(Side::Name);
         now = t.entries();
@@ -267,7 +265,7 @@ TEST(NameWindows, ClosedWithoutSaveTheEntryGoes) {
     t.play.openSide(Side::Name);
     t.play.closeSide(Side::Name);
     EXPECT_FALSE(t.play.nameDue());
-    EXPECT_FALSE(t.play.pendingEntry());
+    EXPECT_FALSE(test::PlayAccess::pendingEntry(t.play));
     EXPECT_EQ(t.play.saveName("Ada").message, "Your score could not be stored.");
     EXPECT_EQ(t.dir.read("Pts1.Dat"), before);
 }
@@ -333,7 +331,7 @@ TEST_F(Game, MinutesOnTheClockCostTheTotalTheTopTenKeeps) {
 
 TEST_F(Game, ANamelessFolderLeavesTheDataFolderAsItWas) {
     play.chooseDataPath("/srv/tables");
-    EXPECT_EQ(play.dataPath(), "/srv/tables/");
+    EXPECT_EQ(test::PlayAccess::dataPath(play), "/srv/tables/");
     play.chooseDataPath("");
-    EXPECT_EQ(play.dataPath(), "/srv/tables/");
+    EXPECT_EQ(test::PlayAccess::dataPath(play), "/srv/tables/");
 }

@@ -54,7 +54,9 @@ const char* name(Phase p) {
 class Player {
 public:
     Player(uint64_t seed, const std::string& dataPath, bool corrupt) : rng_(seed), corrupt_(corrupt) {
-        test::PlayAccess::dataPath(s_) = dataPath;
+        std::string folder = dataPath;
+        if (!folder.empty() && folder.back() == '/') folder.pop_back();
+        s_.chooseDataPath(folder);
         s_.applySavedTile();
         for (int level = 1; level <= 4; ++level) {
             writeFile(gridFileName(level), corrupt_ ? garbage(800) : wellFormedTable());
@@ -75,7 +77,7 @@ public:
 private:
     // ---- tables
     void writeFile(const std::string& name, const std::vector<uint8_t>& bytes) {
-        test::writeBytes(s_.dataPath() + name, bytes);
+        test::writeBytes(test::PlayAccess::dataPath(s_) + name, bytes);
     }
     std::vector<uint8_t> wellFormedTable() {
         std::vector<GridRecord> records(static_cast<size_t>(rng_.chance(10) ? 0 : rng_.between(1, 12)));
@@ -103,7 +105,7 @@ private:
         std::vector<uint8_t> all;
         for (int level = 1; level <= 4; ++level) {
             for (const std::string& name : {gridFileName(level), scoreFileName(level)}) {
-                const std::vector<uint8_t> bytes = test::readBytes(s_.dataPath() + name);
+                const std::vector<uint8_t> bytes = test::readBytes(test::PlayAccess::dataPath(s_) + name);
                 all.insert(all.end(), bytes.begin(), bytes.end());
                 all.push_back(0xEE); // keeps the files apart
             }
@@ -145,9 +147,9 @@ private:
                 if (p < 0 || p > kCrossPicture) return fail("a cell is painted with picture " + std::to_string(p));
         }
         if (s_.phase() == Phase::Playing) {
-            always(s_.counters().HintCount == hints_, "HintCount is not the number of hints bought");
-            always(s_.counters().Score == clamp16(-20LL * hints_), "the running score is not -20 a hint");
-            always(s_.counters().PenaltyMinutes == ticks_ / 60, "PenaltyMinutes is not the full minutes played");
+            always(test::PlayAccess::counters(s_).HintCount == hints_, "HintCount is not the number of hints bought");
+            always(test::PlayAccess::counters(s_).Score == clamp16(-20LL * hints_), "the running score is not -20 a hint");
+            always(test::PlayAccess::counters(s_).PenaltyMinutes == ticks_ / 60, "PenaltyMinutes is not the full minutes played");
         }
     }
 
@@ -195,7 +197,7 @@ private:
         if (!start.loaded) {
             always(s_.phase() == Phase::NoGame, "a failed level load left a game under way");
             always(start.message == "Program unable to find the data file.", "the failure message is wrong");
-            expect(test::readBytes(s_.dataPath() + gridFileName(level)).empty(), "a table with grids failed to load");
+            expect(test::readBytes(test::PlayAccess::dataPath(s_) + gridFileName(level)).empty(), "a table with grids failed to load");
             return;
         }
         always(s_.phase() == Phase::Playing, "a loaded level is not under way");
@@ -226,14 +228,14 @@ private:
     }
 
     void reveal() {
-        const bool loaded = s_.gridLoaded() == kTrue;
+        const bool loaded = test::PlayAccess::gridLoaded(s_) == kTrue;
         const Play::Outcome out = s_.reveal();
         if (!out.ran) return;
         always(out.message.empty() == loaded, "the reveal answered against GridLoaded");
         if (loaded && !corrupt_)
             for (int i = 0; i < kCells; ++i)
                 always(s_.board().PlayerGrid[i] == s_.board().hidden(i), "the reveal left a cell unlike the hidden grid");
-        always(s_.gridLoaded() == kFalse, "GridLoaded still set after the reveal");
+        always(test::PlayAccess::gridLoaded(s_) == kFalse, "GridLoaded still set after the reveal");
     }
 
     void bulbAndSheet() {
@@ -252,7 +254,7 @@ private:
         if (!sheet) return;
         always(!s_.clockOn(), "the clock runs on after the bulb");
         always(!s_.mayRun(Command::NewLevel) && !s_.mayRun(Command::Create), "the score sheet lets commands through");
-        const Counters& c = s_.counters();
+        const Counters& c = test::PlayAccess::counters(s_);
         always(c.RightCount == right && c.WrongCount == wrong, "the bulb miscounted right and wrong cells");
         int crosses = 0;
         for (int k = 0; k < kCells; ++k) crosses += b.PlayerGrid[k] == kWrong;
@@ -287,9 +289,9 @@ private:
 
     // The name window's Save: the entry of the check, kept in order, and the window closed.
     void saveName(std::optional<int16_t> total) {
-        const std::optional<TopTenEntry> entry = s_.pendingEntry();
+        const std::optional<TopTenEntry> entry = test::PlayAccess::pendingEntry(s_);
         const Play::Outcome out = s_.saveName("Soak player");
-        always(!s_.pendingEntry(), "an entry is left after Save");
+        always(!test::PlayAccess::pendingEntry(s_), "an entry is left after Save");
         s_.closeSide(Side::Name);
         if (!entry || entry->failed) {
             always(!out.message.empty(), "a Save with no rank said nothing");
@@ -321,7 +323,7 @@ private:
         if (!allowed) return;
         clockBeforeEditor_ = s_.clockOn();
         always(s_.create(), "Create did not run");
-        always(s_.phase() == Phase::Editing && s_.gridLoaded() == kFalse, "Create did not start the editor");
+        always(s_.phase() == Phase::Editing && test::PlayAccess::gridLoaded(s_) == kFalse, "Create did not start the editor");
         always(s_.pointsShown() == "000" && s_.timeShown() == "00:00:00", "Create left the counters shown");
         const int drops = rng_.chance(50) ? 36 * 3 : rng_.between(0, 60);
         for (int i = 0; i < drops && !fault_; ++i) {
@@ -337,7 +339,7 @@ private:
         bool complete = true;
         for (int16_t v : s_.board().PlayerGrid) complete = complete && v != kEmpty;
         const std::array<int16_t, 36> drawn = s_.board().PlayerGrid;
-        const std::string table = s_.dataPath() + gridFileName(level);
+        const std::string table = test::PlayAccess::dataPath(s_) + gridFileName(level);
         const std::vector<uint8_t> before = test::readBytes(table);
         const Play::Outcome out = s_.saveGrid(level);
         const std::vector<uint8_t> after = test::readBytes(table);

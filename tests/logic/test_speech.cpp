@@ -170,10 +170,10 @@ TEST_F(Speech, EachRefusalSaysWhyInItsPhase) {
             t.play.setLanguage(lang);
             c.setUp(t);
             const Board before = t.play.board();
-            const auto counters = t.play.counters();
+            const auto counters = test::PlayAccess::counters(t.play);
             EXPECT_EQ(press(t.play, c.key, 2), lang == Lang::English ? c.english : c.french);
             EXPECT_EQ(t.play.board().PlayerGrid, before.PlayerGrid);
-            EXPECT_EQ(t.play.counters().Score, counters.Score);
+            EXPECT_EQ(test::PlayAccess::counters(t.play).Score, counters.Score);
         }
     }
 }

@@ -3,7 +3,9 @@
 namespace vx::test {
 
 PlayOnTables::PlayOnTables(const Cells& cells) {
-    PlayAccess::dataPath(play) = dir.path();
+    std::string folder = dir.path();
+    folder.pop_back(); // the data folder is named without its closing separator
+    play.chooseDataPath(folder);
     for (int n = 1; n <= 4; ++n) dir.write(gridFileName(n), gridTable({gridRecord(cells)}));
 }
 

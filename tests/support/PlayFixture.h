@@ -9,19 +9,21 @@
 
 namespace vx::test {
 
-// What a test sets up that no operation reaches: a board or counters in a chosen state, a rank
-// left by an earlier game, the intro's count. Everything else goes through the game's operations.
+// What a test sets up that no operation reaches (a board or counters in a chosen state, for the
+// rules' own functions), and the state it looks at that no window shows. Everything else goes
+// through the game's operations.
 struct PlayAccess {
     static Board& board(Play& p) { return p.board_; }
     static Counters& counters(Play& p) { return p.game_; }
     static int16_t& gridLoaded(Play& p) { return p.GridLoaded; }
-    static int16_t& scoreRank(Play& p) { return p.ScoreRank; }
-    static int16_t& introTicks(Play& p) { return p.IntroTicks; }
-    static int16_t& introSound(Play& p) { return p.IntroSound; }
-    static std::string& dataPath(Play& p) { return p.DataPath; }
-    // Whether the run opens the intro at start-up: the window tests start without it, but for
-    // the intro's own and the render's.
-    static bool& introAtStartup(Play& p) { return p.introAtStartup_; }
+    static const Counters& counters(const Play& p) { return p.game_; }
+    static int16_t gridLoaded(const Play& p) { return p.GridLoaded; }
+    static int16_t introSound(const Play& p) { return p.IntroSound; }
+    static const std::string& dataPath(const Play& p) { return p.DataPath; } // ends in a separator
+    // The entry of the open name window.
+    static const std::optional<TopTenEntry>& pendingEntry(const Play& p) { return p.named_; }
+    // The rank the open name window's entry would take: 0 for none, or when the check failed.
+    static int rankOffered(const Play& p) { return p.named_ ? p.named_->rank : 0; }
     static ScoreBuffers& scoreBuffer(Play& p) { return p.scoreBuffer; }
     static const GridRecord& gridBuffer(const Play& p, int level) { return p.gridBuffer[static_cast<size_t>(level - 1)]; }
 };

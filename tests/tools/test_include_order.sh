@@ -38,4 +38,29 @@ for entry in "${cases[@]}"; do
   ((rc != 0)) || fail "$name: not refused"
   [[ $out == *"$case_dir/$named"* ]] || fail "$name: the report does not name $named: $out"
 done
+
+# Units (a source with its header) that use each other, directly or through a third, are
+# refused even within one folder; a unit whose source includes its own header is no circle.
+circles=(
+  "two units use each other|platform/Announcer.cpp:#include \"platform/Announcer.h\"\n#include \"platform/SideWindow.h\";platform/SideWindow.cpp:#include \"platform/SideWindow.h\"\n#include \"platform/Announcer.h\"|platform/Announcer platform/SideWindow"
+  "three units in a ring|windows/main/A.h:#include \"windows/main/B.h\";windows/main/B.cpp:#include \"windows/main/C.h\";windows/main/C.cpp:#include \"windows/main/A.h\"|windows/main/A windows/main/B windows/main/C"
+)
+for entry in "${circles[@]}"; do
+  IFS='|' read -r name files named <<<"$entry"
+  case_dir="$work/circle"
+  rm -rf "$case_dir"
+  mkdir -p "$case_dir"
+  cp -r "$work/logic" "$work/platform" "$work/windows" "$case_dir/"
+  IFS=';' read -ra pairs <<<"$files"
+  for pair in "${pairs[@]}"; do
+    mkdir -p "$case_dir/$(dirname "${pair%%:*}")"
+    printf '%b\n' "${pair#*:}" >"$case_dir/${pair%%:*}"
+  done
+  rc=0
+  out=$(bash "$check" "$case_dir") || rc=$?
+  ((rc != 0)) || fail "$name: not refused"
+  for unit in $named; do
+    [[ $out == *"$unit"* ]] || fail "$name: the report does not name $unit: $out"
+  done
+done
 echo "include order: ok"

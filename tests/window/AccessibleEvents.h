@@ -43,6 +43,15 @@ public:
         for (const Heard& h : heard) n += h.object == o && h.type == type;
         return n;
     }
+    // The lines an announcer has said since recording began, as a reader gets them: an
+    // announcement each where Qt has them (6.8), else the notification shown again.
+    int linesSaid(QObject* announcer) const {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        return count(announcer, QAccessible::Announcement);
+#else
+        return count(announcer, QAccessible::ObjectShow);
+#endif
+    }
     std::vector<Heard> heard;
 
 private:

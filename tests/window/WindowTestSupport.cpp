@@ -1,7 +1,7 @@
 // Harness for window tests: a temporary start directory and recording seams.
 #include "WindowTestSupport.h"
 
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/side/FormOption.h"
 #include "windows/side/FormScore.h"
 #include "windows/side/FormWin.h"
@@ -12,14 +12,15 @@
 #include <QMenu>
 #include <QDir>
 #include <QFile>
+#include <QDeadlineTimer>
 #include <QTest>
+#include <QtGui/qpa/qwindowsysteminterface.h>
 
 namespace vx::test {
 
 Harness::Harness() {
     oldCwd = QDir::currentPath();
     QDir::setCurrent(dir.path());
-    PlayAccess::introAtStartup(shared) = false; // the intro's own tests turn it back on
     main = std::make_unique<FormStart>(shared, services);
 }
 
@@ -28,9 +29,43 @@ Harness::~Harness() {
     QDir::setCurrent(oldCwd);
 }
 
-FormStart& Harness::start() {
+FormStart& Harness::launch() {
     main->Form_Load();
     return *main;
+}
+
+FormStart& Harness::start() {
+    startAsPlayer(*main);
+    // The start-up's sound is the intro's tests' own: a test of what follows hears only that.
+    sound.played.clear();
+    return *main;
+}
+
+void activateAndSettle(QWidget* w) {
+    w->activateWindow();
+    QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+void startAsPlayer(FormStart& main) {
+    main.Form_Load();
+    // The intro opens once the main window is first drawn...
+    QDeadlineTimer deadline(10000);
+    while (!parts(main).formAbout.loaded() && !deadline.hasExpired()) {
+        QWindowSystemInterface::flushWindowSystemEvents();
+        QCoreApplication::sendPostedEvents();
+        if (!parts(main).formAbout.loaded()) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    // ... and closes by itself after its last tick, which the test gives it at once.
+    for (int i = 0; i < 1000 && parts(main).formAbout.loaded(); ++i) parts(main).formAbout.get()->Timer1_Timer();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // The window manager gives the main window back its activation as the intro goes; the
+    // offscreen platform has none to do it.
+    main.activateWindow();
+    QDeadlineTimer activation(5000);
+    while (QGuiApplication::focusWindow() != main.windowHandle() && !activation.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 void Harness::runClock() {
@@ -52,7 +87,7 @@ FormResultat* Harness::scoreGame(int total, int level) {
         minutes = (-700 - 20 * hints - total) / 5;
     }
     if (total % 5 != 0 || skulls > kCells) return nullptr;
-    QFile table(QString::fromStdString(shared.dataPath()) + QStringLiteral("Level%1.dat").arg(level));
+    QFile table(QString::fromStdString(PlayAccess::dataPath(shared)) + QStringLiteral("Level%1.dat").arg(level));
     const QByteArray skullGrid = qbytes(gridTable({gridRecord(grid(kAllSkulls))}));
     if (!table.open(QIODevice::WriteOnly | QIODevice::Truncate) || table.write(skullGrid) != skullGrid.size())
         return nullptr;

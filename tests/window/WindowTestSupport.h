@@ -1,7 +1,7 @@
 // Test doubles of the desktop seams, and a fresh main window for each window test.
 #pragma once
 
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/main/FormStart.h"
 
 #include "Files.h"
@@ -78,8 +78,11 @@ struct Harness {
     Services services{&messages, &sound, &mail};
     std::unique_ptr<FormStart> main;
 
-    // Starts the window (Form_Load).
+    // Starts the game as a player does: the window (Form_Load), then the start-up intro, which
+    // the test runs through its ticks until it closes by itself.
     FormStart& start();
+    // Form_Load alone: the intro is still to open, after the main window's first drawing.
+    FormStart& launch();
     // A game of level 1 under way on a grid of skulls, its message read and its clock running.
     void runClock();
     // A game of `level` played as a player plays it to `total` (a multiple of 5, at most 1440) on
@@ -104,6 +107,13 @@ struct Harness {
     QByteArray read(const QString& name) const;
 };
 
+// Activates a window and waits for the window system to have done it (a side window counts as
+// active with its parent before it is), its events handled.
+void activateAndSettle(QWidget* w);
+
+// Form_Load and the start-up intro played to its end, as Harness::start does.
+void startAsPlayer(FormStart& main);
+
 // A main window started over a level 1 table of `count` copies of the grid `rows`, the first
 // `played` of them played.
 struct StartedGame : Harness {
@@ -113,6 +123,13 @@ struct StartedGame : Harness {
     }
     FormStart& m = *main;
 };
+
+// What a screen reader gets on this Qt, as docs/ORCA.md measured it: from Qt 6.8 (Orca 48 on
+// Debian 13) lines go out as announcements and the focused control's new name is read out;
+// before it (Qt 6.4, Orca 43 on Debian 12) a line is a notification shown anew, and a focused
+// control's new name goes unheard. The tests expect the game to follow this, whatever the game's
+// own code says of it.
+inline constexpr bool kQtAnnounces = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 inline QString q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 inline QByteArray qbytes(const Bytes& b) {

@@ -32,16 +32,6 @@ private slots:
     void theScoreSheetTellsOfNoObjectItThrowsAway();
 };
 
-// Activates a window and waits for the window system to have done it (a tool window counts as
-// active with its parent), its events handled.
-namespace {
-void activateAndSettle(QWidget* w) {
-    w->activateWindow();
-    QTRY_COMPARE(QGuiApplication::focusWindow(), w->windowHandle());
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
-} // namespace
 
 // Three lines, the second a repeat of the first (a key pressed again is answered again).
 void AnnouncerTest::eachLineIsHeardOnceAsItIs() {
@@ -57,7 +47,7 @@ void AnnouncerTest::eachLineIsHeardOnceAsItIs() {
     for (const QString& line : lines) said->say(line);
 
     QCOMPARE(said->line(), lines.last());
-    QCOMPARE(said->linesSaid(), 3);
+    QCOMPARE(listening.linesSaid(said), 3);
     QStringList heard;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // An announcement each, spoken over what the reader was saying; the notification never
@@ -121,7 +111,7 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
     const Lang lang = french ? Lang::French : Lang::English;
     test::Harness h;
     h.start();
-    test::PlayAccess::dataPath(h.shared) = h.dir.path().toStdString() + "/";
+    h.shared.chooseDataPath(h.dir.path().toStdString());
     h.shared.setLanguage(lang);
     test::AccessibleEvents listening;
     QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
@@ -142,7 +132,7 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         focus = win->TextName;
         text = QString::fromStdString(congratulationLine(lang));
     }
-    activateAndSettle(window);
+    test::activateAndSettle(window);
     QCOMPARE(window->focusWidget(), focus);
 
     // The window's text as heard from the window: each announcement of its own, and each
@@ -176,8 +166,8 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         QVERIFY(!name.contains(text) && !description.contains(text));
         if (sheet) QCOMPARE(name, QStringLiteral("Scores"));
         // Once per opening: the window active again says nothing more.
-        activateAndSettle(h.main.get());
-        activateAndSettle(window);
+        test::activateAndSettle(h.main.get());
+        test::activateAndSettle(window);
         QCOMPARE(heardFromWindow(), QStringList{text});
     }
 #else
@@ -192,12 +182,12 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
 void AnnouncerTest::theScoreSheetTellsOfNoObjectItThrowsAway() {
     test::Harness h;
     h.start();
-    test::PlayAccess::dataPath(h.shared) = h.dir.path().toStdString() + "/";
+    h.shared.chooseDataPath(h.dir.path().toStdString());
     test::AccessibleEvents listening;
     QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
     FormResultat* sheet = h.scoreGame(-660);
     QVERIFY(sheet);
-    activateAndSettle(sheet);
+    test::activateAndSettle(sheet);
     auto& p = test::parts(*sheet);
     QWidget* const read[] = {p.Label10, p.TextHint, p.TotHint, p.TextErreur, p.TotFaux, p.TextJuste,
                              p.TotJuste, p.TextPenality, p.TotPenality, p.FinalTotal};

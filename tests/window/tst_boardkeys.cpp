@@ -6,7 +6,7 @@
 
 #include "platform/Art.h"
 #include "windows/main/BoardKeys.h"
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "platform/Announcer.h"
 
 #include <QAccessible>
@@ -97,7 +97,7 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     press(m, Qt::Key_Down); // cell 7
     press(m, Qt::Key_H);
     QCOMPARE(state(h, 7), kHinted);
-    QCOMPARE(h.shared.counters().HintCount, 1);
+    QCOMPARE(PlayAccess::counters(h.shared).HintCount, 1);
     QCOMPARE(parts(m).PointS->text(), QStringLiteral("-20"));
     QCOMPARE(parts(m).Cell[7]->content().back, QColor(192, 192, 192));
     QCOMPARE(parts(m).Cell[7]->content().painted, QVector<const Picture*>{art.overlay(hidden[7])});
@@ -145,7 +145,7 @@ void BoardKeysTest::keysWhileNoGameRunsOnlyMoveAndEmpty() {
     for (Qt::Key k : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4, Qt::Key_H, Qt::Key_Return, Qt::Key_Enter})
         press(m, k);
     QVERIFY(h.shared.board().PlayerGrid == before.PlayerGrid);
-    QCOMPARE(h.shared.counters().HintCount, 0);
+    QCOMPARE(PlayAccess::counters(h.shared).HintCount, 0);
     QVERIFY(!parts(m).formResultat.loaded());
     QCOMPARE(framedCell(m), -1);
     press(m, Qt::Key_Right);
@@ -171,7 +171,7 @@ void BoardKeysTest::keysWithModifiersAndOtherKeysAreLeftToTheMenus() {
     for (const auto& k : keys) press(m, k.key, k.mods);
     for (int c = 0; c < kCells; ++c) QCOMPARE(state(h, c), kEmpty);
     QCOMPARE(parts(m).boardKeys->cursor().cell, 0);
-    QCOMPARE(h.shared.counters().HintCount, 0);
+    QCOMPARE(PlayAccess::counters(h.shared).HintCount, 0);
     QVERIFY(!parts(m).formResultat.loaded());
     // Escape still hides the tiles.
     m.MnuPaternItem_Click();
@@ -333,8 +333,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
     // Each line goes to the reader once, by the route its Qt has (the announcer's own test checks
     // the route).
-    const int before = said->linesSaid();
-    const auto lines = [&] { return said->linesSaid() - before; };
+    const auto lines = [&] { return log.linesSaid(said); };
 
     // A motif key outside a game is refused aloud.
     press(m, Qt::Key_1);
@@ -373,7 +372,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     press(m, Qt::Key_H);
     QCOMPARE(accName(parts(m).Cell[11]), QStringLiteral("Row 2, column 6: hint: barrel"));
     // Where the reader speaks the focused cell's new name itself, the line brings the points alone.
-    QCOMPARE(said->line(), Announcer::focusedNameChangeSpoken()
+    QCOMPARE(said->line(), kQtAnnounces
                                ? QStringLiteral("Points: -20")
                                : QStringLiteral("Row 2, column 6: hint: barrel. Points: -20"));
     for (Qt::Key refused : {Qt::Key_3, Qt::Key_Delete}) {
@@ -443,10 +442,9 @@ void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
         QCOMPARE(accName(parts(*s).TotFaux), (french ? QStringLiteral("Faux, points") : QStringLiteral("Wrong, points")) + colon + "-720");
         // The title has the focus as the sheet opens and reads it whole, unless the sheet is said
         // whole by itself as it opens (tst_announcer).
-        s->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(s));
+        activateAndSettle(s);
         QVERIFY(parts(*s).Label10->hasFocus());
-        if (Announcer::windowTextsAnnounced()) {
+        if (kQtAnnounces) {
             QCOMPARE(accName(parts(*s).Label10), QStringLiteral("Scores"));
         } else {
             QVERIFY(accName(parts(*s).Label10).contains(colon + "36, -720 points."));

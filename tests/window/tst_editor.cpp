@@ -4,7 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 
 #include <QAction>
 #include <QDir>
@@ -76,7 +76,7 @@ void EditorTest::createTurnsTheBoardIntoAnEditor() {
     QCOMPARE(parts(m).Solution->backColor(), QColor(192, 192, 192));
     QCOMPARE(parts(m).PointS->text(), QStringLiteral("000"));
     QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
-    QCOMPARE(h.shared.gridLoaded(), kFalse);
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kFalse);
     for (int k = 0; k < kCells; ++k) QCOMPARE(h.shared.board().Tag[k], std::string("5"));
     m.Cell_DragDrop(0, 3);
     QCOMPARE(h.shared.board().PlayerGrid[0], 3);
@@ -159,7 +159,7 @@ void EditorTest::createIsNotReachedDuringAGame() {
     parts(m).MnuLevelItem[0]->trigger();
     QTest::keyClick(&m, Qt::Key_C, Qt::ControlModifier);
     QVERIFY(menuShown(parts(m).FileMenu));
-    QCOMPARE(h.shared.gridLoaded(), kTrue);
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kTrue);
     QVERIFY(!parts(m).Motif[4]->testAttribute(Qt::WA_ForceDisabled));
 }
 

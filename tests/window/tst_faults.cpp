@@ -56,7 +56,7 @@ struct Hostile : Harness {
         start();
         data = dir.path() + QStringLiteral("/data");
         QDir().mkpath(data);
-        PlayAccess::dataPath(shared) = data.toStdString() + "/";
+        shared.chooseDataPath(data.toStdString());
         writeGrids(QStringLiteral("data/Level2.dat"), kAllMotifs, 3);
     }
     ~Hostile() {
@@ -77,7 +77,7 @@ struct Hostile : Harness {
         }
         switch (fault) {
         case Fault::Missing:
-            PlayAccess::dataPath(shared) = (dir.path() + QStringLiteral("/gone/")).toStdString();
+            shared.chooseDataPath((dir.path() + QStringLiteral("/gone")).toStdString());
             return true;
         case Fault::ReadOnly:
             for (const QString& n : names) ::chmod((data + "/" + n).toLocal8Bit().constData(), 0444);
@@ -117,7 +117,7 @@ struct PlayState {
 PlayState playState(Harness& h) {
     const Board& b = h.shared.board();
     return {b.PlayerGrid, b.Tag, b.cells, parts(*h.main).PointS->text(), parts(*h.main).Temps->text(),
-            h.shared.counters().Score, h.shared.gridLoaded(), parts(*h.main).Timer1->isActive()};
+            PlayAccess::counters(h.shared).Score, PlayAccess::gridLoaded(h.shared), parts(*h.main).Timer1->isActive()};
 }
 
 } // namespace
@@ -161,9 +161,9 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
     PlayState expected = before;
     expected.clock = false;
     QVERIFY(playState(h) == expected);
-    QCOMPARE(h.shared.counters().CurrentLevel, 1);
-    QCOMPARE(h.shared.counters().HintCount, 0);
-    QCOMPARE(h.shared.counters().PenaltyMinutes, 0);
+    QCOMPARE(PlayAccess::counters(h.shared).CurrentLevel, 1);
+    QCOMPARE(PlayAccess::counters(h.shared).HintCount, 0);
+    QCOMPARE(PlayAccess::counters(h.shared).PenaltyMinutes, 0);
     QVERIFY(!parts(m).Frame1->isEnabled());
     QVERIFY(menuShown(parts(m).MnuPatern));
     QVERIFY(menuShown(parts(m).MnuOption));
@@ -171,7 +171,7 @@ void FaultsTest::levelThatCannotLoadReportsItAndLeavesTheGameAsItWas() {
 
     // The game goes on: a level that can be read still starts.
     h.user.reset();
-    if (Fault(fault) == Fault::Missing) PlayAccess::dataPath(h.shared) = h.data.toStdString() + "/";
+    if (Fault(fault) == Fault::Missing) h.shared.chooseDataPath(h.data.toStdString());
     h.messages.texts.clear();
     parts(m).MnuLevelItem[1]->trigger();
     QCOMPARE(h.messages.texts, QStringList{QStringLiteral(" playing Pattern 2 of 3")});
@@ -182,7 +182,6 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     QFETCH(int, fault);
     Hostile h;
     FormStart& m = *h.main;
-    PlayAccess::scoreRank(h.shared) = 0;
     QVERIFY(h.scoreGame(120));
     MAKE_HOSTILE(h, Fault(fault), {QStringLiteral("Pts1.Dat")}, Fault(fault) == Fault::ReadOnly);
     const Snapshot files = snapshot(h.dir.path());
@@ -191,7 +190,7 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { h.closeSheet(); });
     FormWin* win = parts(m).formWin.get();
     QVERIFY(win);
-    QCOMPARE(h.shared.scoreRank(), 0);
+    QCOMPARE(PlayAccess::rankOffered(h.shared), 0);
     win->TextName->setText(QStringLiteral("Ines"));
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { win->Command1_Click(); });
     QCOMPARE(h.messages.texts, QStringList{kScoreNotStored});
@@ -262,7 +261,7 @@ void FaultsTest::startDirectoryThatRefusesConfigDat() {
     }
     // Start-up says nothing and takes the defaults.
     QVERIFY(h.messages.texts.isEmpty());
-    QCOMPARE(h.shared.dataPath(), QDir::currentPath().toStdString() + "/");
+    QCOMPARE(PlayAccess::dataPath(h.shared), QDir::currentPath().toStdString() + "/");
     QCOMPARE(h.shared.language(), Lang::English);
     QCOMPARE(h.shared.board().usePatTag, std::string("1"));
     Snapshot afterStart = snapshot(h.dir.path());
@@ -346,7 +345,6 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     // Cut to its first entry: the missing ranks read as zero scores and are not filled again.
     QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), kScoreRecordSize));
     game(50, QStringLiteral("Bo"));
-    QCOMPARE(h.shared.scoreRank(), 2);
     QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 2 * kScoreRecordSize);
     QCOMPARE(entryAt(table, 1).score, 120);
@@ -355,7 +353,6 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     // Cut to nothing: the next check starts a fresh table of blank entries.
     QVERIFY(QFile::resize(h.path(QStringLiteral("Pts1.Dat")), 0));
     game(-20, QStringLiteral("Cy"));
-    QCOMPARE(h.shared.scoreRank(), 1);
     table = h.read(QStringLiteral("Pts1.Dat"));
     QCOMPARE(table.size(), 10 * kScoreRecordSize);
     QCOMPARE(entryAt(table, 1).score, -20);

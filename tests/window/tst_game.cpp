@@ -4,7 +4,7 @@
 #include "WindowTestSupport.h"
 
 #include "platform/Art.h"
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 
 #include <QAction>
 #include <QLabel>
@@ -44,8 +44,8 @@ void GameTest::levelStartNamesTheGridAndStartsTheClock() {
     QVERIFY(!menuShown(parts(m).MnuPatern));
     QVERIFY(!menuShown(parts(m).MnuOption));
     QVERIFY(menuShown(parts(m).FileMenu));
-    QCOMPARE(h.shared.gridLoaded(), kTrue);
-    QCOMPARE(h.shared.counters().CurrentLevel, 1);
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kTrue);
+    QCOMPARE(PlayAccess::counters(h.shared).CurrentLevel, 1);
     QCOMPARE(h.shared.board().Tag[1], std::string("1"));
     for (auto* c : parts(m).Cell) QVERIFY(c->content().painted.isEmpty());
     const QByteArray bytes = h.read(QStringLiteral("Level1.dat"));
@@ -64,8 +64,8 @@ void GameTest::missingTableShowsTheFailureAndStartsNothing() {
     QVERIFY(menuShown(parts(m).MnuOption));
     QVERIFY(!parts(m).Frame1->isEnabled());
     QVERIFY(!parts(m).Timer1->isActive());
-    QCOMPARE(h.shared.counters().CurrentLevel, 3);
-    QCOMPARE(h.shared.gridLoaded(), kFalse);
+    QCOMPARE(PlayAccess::counters(h.shared).CurrentLevel, 3);
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kFalse);
 }
 
 void GameTest::failureMessageFollowsTheLanguage() {
@@ -83,7 +83,7 @@ void GameTest::ticksWhileTheLevelMessageIsOpenAreNotCounted() {
     for (int i = 0; i < 5; ++i) m.Timer1_Timer();
     h.messages.whileOpen = [&](const QString&) { m.Timer1_Timer(); };
     parts(m).MnuLevelItem[0]->trigger(); // abandons the game under way
-    QCOMPARE(h.shared.counters().Seconds, 0);
+    QCOMPARE(PlayAccess::counters(h.shared).Seconds, 0);
     QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:00:00"));
     QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 4 of 12"));
 }
@@ -96,7 +96,7 @@ void GameTest::clockTickShowsTheTimeAndParksTheFocus() {
     parts(m).PointS->setFocus();
     for (int i = 0; i < 61; ++i) m.Timer1_Timer();
     QCOMPARE(parts(m).Temps->text(), QStringLiteral("00:01:01"));
-    QCOMPARE(h.shared.counters().PenaltyMinutes, 1);
+    QCOMPARE(PlayAccess::counters(h.shared).PenaltyMinutes, 1);
     QCOMPARE(parts(m).PointS->text(), QStringLiteral("000"));
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(parts(m).French));
 }
@@ -109,7 +109,7 @@ void GameTest::twoHintsOnOneCellCostForty() {
     QCOMPARE(parts(m).PointS->text(), QStringLiteral("-20"));
     m.Cell_DragDrop(8, kHintPicture);
     QCOMPARE(parts(m).PointS->text(), QStringLiteral("-40"));
-    QCOMPARE(h.shared.counters().HintCount, 2);
+    QCOMPARE(PlayAccess::counters(h.shared).HintCount, 2);
     QCOMPARE(parts(m).Cell[8]->content().picture, static_cast<const Picture*>(nullptr));
     QCOMPARE(parts(m).Cell[8]->content().back, QColor(192, 192, 192));
     QCOMPARE(parts(m).Cell[8]->content().painted, QVector<const Picture*>{Art::get().overlay(grid(kAllMotifs)[8])});
@@ -126,7 +126,7 @@ void GameTest::revealNeedsALoadedGrid() {
     // During a game the Option menu is greyed out, yet its shortcut still reveals.
     QVERIFY(QTest::qWaitForWindowActive(&m));
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(h.shared.gridLoaded(), kFalse);
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kFalse);
     QCOMPARE(parts(m).Cell[1]->content().painted, QVector<const Picture*>{Art::get().overlay(1)});
     parts(m).MnuCheatItem->trigger();
     QCOMPARE(h.messages.texts.last(), QStringLiteral("No Grid Loaded !!"));

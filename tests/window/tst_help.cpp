@@ -313,7 +313,7 @@ void HelpTest::clockPausesWhileHelpIsOpen() {
         QVERIFY(!parts(m).formHelp.loaded());
         QVERIFY(m.isEnabled());
         QCOMPARE(parts(m).Timer1->isActive(), running);
-        QCOMPARE(h.shared.counters().Seconds, int16_t(42));
+        QCOMPARE(PlayAccess::counters(h.shared).Seconds, int16_t(42));
         QCOMPARE(parts(m).Cell[7]->content().painted.size(), 1); // the board was redrawn
     }
 }

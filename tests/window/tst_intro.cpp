@@ -66,8 +66,7 @@ FormAbout* drawMainWindow(Harness& h) {
 
 // Starts the main window with its start-up intro; the intro's window.
 FormAbout* startWithIntro(Harness& h) {
-    PlayAccess::introAtStartup(h.shared) = true;
-    h.start();
+    h.launch();
     return drawMainWindow(h);
 }
 
@@ -80,7 +79,7 @@ void expectClosed(Harness& h, FormAbout* about) {
     QVERIFY(!about->isVisible());
     QVERIFY(!about->Timer1->isActive());
     QVERIFY(h.main->isEnabled());
-    QCOMPARE(h.shared.introSound(), int16_t(0));
+    QCOMPARE(PlayAccess::introSound(h.shared), int16_t(0));
     QCOMPARE(h.shared.introTicks(), int16_t(0));
 }
 
@@ -159,8 +158,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
     for (const auto& c : cases) {
         Harness h;
         if (c.configLanguage != 1) h.writeConfig({"QWENDO", 1, h.dir.path().toStdString() + "/", c.configLanguage});
-        PlayAccess::introAtStartup(h.shared) = true;
-        FormStart& m = h.start();
+        FormStart& m = h.launch();
         // The intro waits for the main window's first drawing, which shows it disabled already.
         QVERIFY2(!parts(m).formAbout.loaded(), c.what);
         QVERIFY2(!m.isEnabled(), c.what);
@@ -177,7 +175,7 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         QCOMPARE(about->Label1->y(), px(3600));
         QVERIFY(about->Timer1->isActive());
         QCOMPARE(about->Timer1->interval(), kIntroTickMs);
-        QCOMPARE(h.shared.introSound(), int16_t(-1));
+        QCOMPARE(PlayAccess::introSound(h.shared), int16_t(-1));
         QCOMPARE(h.shared.introTicks(), int16_t(0));
         QVERIFY(parts(m).Frame2->isVisible());
 
@@ -306,7 +304,7 @@ void IntroTest::clockPausesWhileTheIntroIsOpen() {
                 tick(about, 491);
             QVERIFY(!parts(m).formAbout.loaded());
             QCOMPARE(parts(m).Timer1->isActive(), running);
-            QCOMPARE(h.shared.counters().Seconds, int16_t(17));
+            QCOMPARE(PlayAccess::counters(h.shared).Seconds, int16_t(17));
         }
     }
 }

@@ -58,6 +58,15 @@ QStringList expectedMenus(std::string_view CaptionRow::*column) {
 const char* kPromptEnglish = "You must complete the grid in order to save it !";
 const char* kPromptFrench = "Vous devez compléter la grille avant d' enregistrer !";
 
+// The prompt a player gets for saving an unfinished grid: the editor opened, its empty grid
+// saved to level 1, which closes the editor again.
+QString promptShown(Harness& h) {
+    parts(*h.main).MnuCreateItem->trigger();
+    const qsizetype before = h.messages.texts.size();
+    parts(*h.main).MnuLev[0]->trigger();
+    return h.messages.texts.size() == before + 1 ? h.messages.texts.last() : QString();
+}
+
 } // namespace
 
 class TestLanguages : public QObject {
@@ -91,7 +100,7 @@ private slots:
         h.start();
         QCOMPARE(menus(*h.main), expectedMenus(french ? &CaptionRow::french : &CaptionRow::creation));
         QCOMPARE(h.shared.language(), french ? Lang::French : Lang::English);
-        QCOMPARE(h.shared.savePrompt(), std::string(french ? kPromptFrench : kPromptEnglish));
+        QCOMPARE(promptShown(h), QString::fromUtf8(french ? kPromptFrench : kPromptEnglish));
         QCOMPARE(h.main->windowTitle(), QStringLiteral("Vornix"));
     }
 
@@ -101,11 +110,10 @@ private slots:
         QTest::mouseClick(parts(*h.main).French, Qt::LeftButton);
         const QStringList once = menus(*h.main, true);
         QCOMPARE(h.shared.language(), Lang::French);
-        QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
         QTest::mouseClick(parts(*h.main).French, Qt::LeftButton);
         QCOMPARE(menus(*h.main, true), once);
         QCOMPARE(h.shared.language(), Lang::French);
-        QCOMPARE(h.shared.savePrompt(), std::string(kPromptFrench));
+        QCOMPARE(promptShown(h), QString::fromUtf8(kPromptFrench));
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::french));
     }
 
@@ -140,7 +148,6 @@ private slots:
         h.main->SetEnglish();
         QCOMPARE(menus(*h.main, true), englishState);
         QCOMPARE(menus(*h.main), expectedMenus(&CaptionRow::english));
-        QCOMPARE(h.shared.savePrompt(), std::string(kPromptEnglish));
         QVERIFY(parts(*h.main).Timer1->isActive());
         QCOMPARE(parts(*h.main).PointS->text(), QStringLiteral("-20"));
         QCOMPARE(parts(*h.main).French->toolTip(), QStringLiteral(" Version Francisée "));

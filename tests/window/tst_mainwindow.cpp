@@ -127,7 +127,7 @@ void MainWindowTest::startUpLeavesTheBoardTiledAndTheFrameDisabled() {
         QCOMPARE(c->content().picture, tile1);
         QVERIFY(c->content().painted.isEmpty());
     }
-    QCOMPARE(h.shared.dataPath(), h.shared.startPath());
+    QCOMPARE(PlayAccess::dataPath(h.shared), h.shared.startPath());
     QVERIFY(h.shared.startPath().ends_with('/'));
     QCOMPARE(h.shared.language(), Lang::English);
     QVERIFY(h.messages.texts.isEmpty());

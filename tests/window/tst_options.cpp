@@ -68,8 +68,7 @@ bool doubleClickDir(FormOption& w, const QString& path) {
 // A second run of the game in the same start directory.
 struct NextStart {
     explicit NextStart(Harness& h) : main(shared, h.services) {
-        vx::test::PlayAccess::introAtStartup(shared) = false;
-        main.Form_Load();
+        vx::test::startAsPlayer(main);
     }
     Play shared;
     FormStart main;
@@ -78,7 +77,7 @@ struct NextStart {
 // The next start takes its data directory from the saved record and plays level 1 from there.
 void expectNextStartPlaysFrom(Harness& h, const std::string& dataPath) {
     NextStart next(h);
-    QCOMPARE(next.shared.dataPath(), dataPath);
+    QCOMPARE(PlayAccess::dataPath(next.shared), dataPath);
     next.main.MnuLevelItem_Click(1);
     QCOMPARE(h.messages.texts.last(), QStringLiteral(" playing Pattern 1 of 1"));
 }
@@ -94,7 +93,7 @@ private slots:
         QVERIFY(QFile::exists(h.path(QStringLiteral("Config.Dat"))));
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
         QCOMPARE(h.shared.startPath(), cwd() + "/");
-        QCOMPARE(h.shared.dataPath(), cwd() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
         QCOMPARE(h.shared.board().usePatTag, std::string("1"));
         QCOMPARE(parts(*h.main).Cell[0]->content().picture, Art::get().tilePicture(1));
     }
@@ -103,7 +102,7 @@ private slots:
         Harness h;
         h.writeConfig({"QWENDO", 3, "   /srv/vornix data//  ", -1});
         h.start();
-        QCOMPARE(h.shared.dataPath(), std::string("/srv/vornix data//"));
+        QCOMPARE(PlayAccess::dataPath(h.shared), std::string("/srv/vornix data//"));
         QCOMPARE(h.shared.startPath(), cwd() + "/");
         QCOMPARE(h.shared.board().usePatTag, std::string("3"));
     }
@@ -136,7 +135,7 @@ private slots:
         QCOMPARE(w->MnuExit->text(), QStringLiteral("&Exit"));
         QCOMPARE(w->Text1->text().toStdString(), cwd());
         QCOMPARE(w->Dir1->path().toStdString(), cwd());
-        QCOMPARE(h.shared.dataPath(), cwd() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
         QVERIFY2(parts(*h.main).Timer1->isActive(), "the Options window leaves the clock alone");
     }
 
@@ -148,7 +147,7 @@ private slots:
         openOptions(h)->MnuExit->trigger();
         QVERIFY(!parts(*h.main).formOption.loaded());
         QVERIFY(h.main->isEnabled());
-        QCOMPARE(h.shared.dataPath(), cwd() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
         QCOMPARE(h.read(QStringLiteral("Config.Dat")), before);
     }
 
@@ -185,7 +184,7 @@ private slots:
         QVERIFY(doubleClickDir(*w, tables));
         QCOMPARE(w->Dir1->path(), tables);
         QCOMPARE(w->Text1->text(), tables);
-        QCOMPARE(h.shared.dataPath(), tables.toStdString() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), tables.toStdString() + "/");
 
         w->MnuSave->trigger();
         QVERIFY(!parts(*h.main).formOption.loaded());
@@ -267,14 +266,14 @@ private slots:
         FormOption* w = openOptions(h);
         const QString target = QDir::currentPath() + "/" + name;
         QVERIFY(w->Dir1->setPath(target));
-        QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), target.toStdString() + "/");
 
         w->MnuSave_Click();
         QCOMPARE(h.messages.texts, QStringList{message});
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), 0);
         QVERIFY(parts(*h.main).formOption.loaded());
         QVERIFY(!h.main->isEnabled());
-        QCOMPARE(h.shared.dataPath(), target.toStdString() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), target.toStdString() + "/");
     }
 
     // A start folder the player may write and enter but not list: the window opens on it all the
@@ -298,7 +297,7 @@ private slots:
         QVERIFY(w);
         QCOMPARE(w->Text1->text(), locked);
         QCOMPARE(w->Dir1->path(), locked);
-        QCOMPARE(h.shared.dataPath(), locked.toStdString() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), locked.toStdString() + "/");
         QVERIFY(QDir::setCurrent(h.dir.path()));
     }
 
@@ -306,7 +305,7 @@ private slots:
         Harness h;
         QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("Config.Dat"))); // not a file that can be written
         h.start();
-        QCOMPARE(h.shared.dataPath(), cwd() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
         FormOption* w = openOptions(h);
         w->MnuSave_Click();
         QVERIFY(h.messages.texts.isEmpty());
@@ -340,7 +339,7 @@ private slots:
         const QString expected = hereOnRoot ? here : QStringLiteral("/");
         QCOMPARE(w->Dir1->path(), expected);
         QCOMPARE(w->Text1->text(), expected);
-        QCOMPARE(h.shared.dataPath(), expected.toStdString() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), expected.toStdString() + "/");
     }
 
     void driveThatCannotBeReadLeavesTheListsAlone() {
@@ -354,7 +353,7 @@ private slots:
         QCOMPARE(w->Drive1->currentIndex(), before);
         QCOMPARE(w->Dir1->path().toStdString(), cwd());
         QCOMPARE(w->Text1->text().toStdString(), cwd());
-        QCOMPARE(h.shared.dataPath(), cwd() + "/");
+        QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
     }
 
     void directoryListShowsThePathThenItsDirectories() {

@@ -3,7 +3,7 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/side/FormOption.h"
 #include "windows/side/FormWin.h"
 
@@ -100,21 +100,21 @@ void PhasesTest::configKeyDoesNothingDuringAGame() {
     Tables h;
     FormStart& m = *h.main;
     QVERIFY(QTest::qWaitForWindowActive(&m));
-    PlayAccess::dataPath(h.shared) = h.dir.filePath(QStringLiteral("data/")).toStdString();
+    h.shared.chooseDataPath(h.dir.filePath(QStringLiteral("data")).toStdString());
     QVERIFY(QDir(h.dir.path()).mkdir(QStringLiteral("data")));
     h.writeGrids(QStringLiteral("data/Level1.dat"), kAllSkulls);
-    const std::string dataPath = h.shared.dataPath();
+    const std::string dataPath = PlayAccess::dataPath(h.shared);
     parts(m).MnuLevelItem[0]->trigger();
 
     QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
     QVERIFY(!parts(m).formOption.loaded());
-    QCOMPARE(h.shared.dataPath(), dataPath); // the game's scores go where its grids came from
+    QCOMPARE(PlayAccess::dataPath(h.shared), dataPath); // the game's scores go where its grids came from
     QVERIFY(m.isEnabled());
     QVERIFY(parts(m).Timer1->isActive());
 
     // The reveal's key still works during a game, and after the game the Config key opens Options.
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(h.shared.gridLoaded(), kFalse);
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kFalse);
     m.Solution_Click();
     parts(m).formResultat.get()->close();
     if (parts(m).formWin.get()) parts(m).formWin.get()->close();

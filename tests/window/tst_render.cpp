@@ -4,11 +4,12 @@
 // before; and a seeded walk through what a player can do, from a start with its intro, keeps
 // them so, with no entry reported stored missing from its table and no grid table cut short, and
 // with what a screen reader is told (each cell's name, the counters', the line said) the game.
+#include "AccessibleEvents.h"
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
 #include "windows/main/BoardKeys.h"
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/side/FormOption.h"
 #include "windows/side/FormScore.h"
 #include "windows/side/FormWin.h"
@@ -90,8 +91,7 @@ void drawStartedMainWindow() {
 
 // A start as a player gets it: the intro opens over the main window once it is drawn.
 FormAbout* startAsAPlayer(Harness& h) {
-    PlayAccess::introAtStartup(h.shared) = true;
-    h.start();
+    h.launch();
     drawStartedMainWindow();
     return parts(*h.main).formAbout.get();
 }
@@ -226,7 +226,7 @@ void RenderTest::backgroundAndRevealKeysActUnderTheGreyOptionMenu() {
     for (auto* b : parts(m).ComMotif) QVERIFY(b->isVisible());
     QTest::keyClick(&m, Qt::Key_Escape);
     QTest::keyClick(&m, Qt::Key_F1, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(h.shared.gridLoaded(), kFalse); // revealed
+    QCOMPARE(PlayAccess::gridLoaded(h.shared), kFalse); // revealed
     QCOMPARE(h.shared.board().PlayerGrid[0], 0);
     // Its Config key does not: Options never opens during a game.
     QTest::keyClick(&m, Qt::Key_F9, Qt::ShiftModifier);
@@ -281,15 +281,15 @@ public:
     // Runs `steps` steps; the first fault found, or nothing.
     QString run(int steps) {
         for (int i = 0; i < steps; ++i) {
-            const int lines = announcer_->linesSaid();
-            const int hints = h_.shared.counters().HintCount;
-            const int16_t loaded = h_.shared.gridLoaded();
+            const int lines = heard_.linesSaid(announcer_);
+            const int hints = PlayAccess::counters(h_.shared).HintCount;
+            const int16_t loaded = PlayAccess::gridLoaded(h_.shared);
             key_ = Qt::Key_unknown;
             step();
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             followVerdicts(loaded);
             QString d = differences(h_);
-            if (d.isEmpty()) d = heard(announcer_->linesSaid() > lines, h_.shared.counters().HintCount > hints);
+            if (d.isEmpty()) d = heard(heard_.linesSaid(announcer_) > lines, PlayAccess::counters(h_.shared).HintCount > hints);
             if (d.isEmpty()) d = tablesHold();
             if (!d.isEmpty()) return QStringLiteral("step %1 (%2): %3").arg(i).arg(log_.join(QStringLiteral(", ")), d);
             if (log_.size() > 12) log_.removeFirst();
@@ -418,7 +418,7 @@ private:
     void sheetCloses() {
         note(QStringLiteral("the sheet closes"));
         const int16_t total = static_cast<int16_t>(parts(*parts(m_).formResultat.get()).FinalTotal->text().toInt());
-        const QString table = QStringLiteral("Pts%1.Dat").arg(h_.shared.counters().CurrentLevel);
+        const QString table = QStringLiteral("Pts%1.Dat").arg(PlayAccess::counters(h_.shared).CurrentLevel);
         const QByteArray before = h_.read(table);
         bool enters = before.isEmpty(); // a fresh table is ten blank entries of -10000
         if (enters) enters = total > -10000;
@@ -471,7 +471,7 @@ private:
         const Phase phase = h_.shared.phase();
         if (phase == Phase::Scored)
             verdicts_ = true;
-        else if (phase != Phase::NoGame || (loadedBefore == kTrue && h_.shared.gridLoaded() != kTrue))
+        else if (phase != Phase::NoGame || (loadedBefore == kTrue && PlayAccess::gridLoaded(h_.shared) != kTrue))
             verdicts_ = false;
     }
 
@@ -536,6 +536,7 @@ private:
     FormStart& m_;
     std::mt19937 rng_;
     Announcer* announcer_;
+    AccessibleEvents heard_; // what a reader is told, as the walk goes
     Qt::Key key_ = Qt::Key_unknown; // the board key of the step
     bool verdicts_ = false;
     QStringList log_;

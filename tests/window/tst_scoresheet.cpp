@@ -3,7 +3,7 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "logic/rules/Game.h"
 
 #include <QFontMetrics>
@@ -90,14 +90,20 @@ private slots:
         QFETCH(int, right);
         QFETCH(int, minutes);
         QFETCH(QStringList, texts);
+        // A game on a grid of skulls: skulls on the first cells, then empty ones, which count
+        // wrong, then a hint on each cell left; the hints beyond those and the minutes are set
+        // on the counters, which no test could reach at their limit by playing.
         Harness h;
+        h.writeGrids(QStringLiteral("Level1.dat"), kAllSkulls);
         h.start();
-        Counters c;
-        c.HintCount = static_cast<int16_t>(hints);
-        c.WrongCount = static_cast<int16_t>(wrong);
-        c.RightCount = static_cast<int16_t>(right);
-        c.PenaltyMinutes = static_cast<int16_t>(minutes);
-        const auto sheet = std::make_unique<FormResultat>(*h.main, makeSheet(c));
+        parts(*h.main).MnuLevelItem[0]->trigger();
+        for (int k = 0; k < right; ++k) QVERIFY(h.shared.drop(k, 0));
+        for (int k = right + wrong; k < kCells; ++k) QVERIFY(h.shared.drop(k, kHintPicture));
+        PlayAccess::counters(h.shared).HintCount = static_cast<int16_t>(hints);
+        PlayAccess::counters(h.shared).PenaltyMinutes = static_cast<int16_t>(minutes);
+        h.main->Solution_Click();
+        FormResultat* sheet = parts(*h.main).formResultat.get();
+        QVERIFY(sheet);
         QLineEdit* const boxes[] = {parts(*sheet).TextHint,   parts(*sheet).TextErreur, parts(*sheet).TextJuste,
                                     parts(*sheet).TextPenality, parts(*sheet).TotHint,  parts(*sheet).TotFaux,
                                     parts(*sheet).TotJuste,   parts(*sheet).TotPenality, parts(*sheet).FinalTotal};

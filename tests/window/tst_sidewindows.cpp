@@ -3,7 +3,7 @@
 #include "WindowTestMain.h"
 #include "WindowTestSupport.h"
 
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/side/FormOption.h"
 #include "windows/side/FormScore.h"
 #include "windows/side/FormWin.h"
@@ -117,7 +117,7 @@ AfterClose afterClose(Harness& h) {
     };
     for (const auto& [what, on] : loaded)
         if (on) open << QString::fromLatin1(what);
-    return {h.main->isEnabled(), parts(*h.main).Timer1->isActive(), h.shared.pendingEntry().has_value(), open,
+    return {h.main->isEnabled(), parts(*h.main).Timer1->isActive(), PlayAccess::pendingEntry(h.shared).has_value(), open,
             h.read(QStringLiteral("Pts1.Dat"))};
 }
 
@@ -175,8 +175,7 @@ void SideWindowsTest::escapeClosesAsTheCloseBoxDoes() {
         QPointer<QWidget> window = openOverAGame(h, w);
         QVERIFY(window);
         QWidget* control = taker < 0 ? window.data() : window->findChildren<QWidget*>().at(taker);
-        window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        activateAndSettle(window);
         control->setFocus(Qt::TabFocusReason);
         const QByteArray name = control->metaObject()->className();
         QTest::keyClick(static_cast<QWidget*>(nullptr), Qt::Key_Escape); // to the control with the keyboard

@@ -38,7 +38,7 @@ QByteArray threeEntriesTable() { return tableBytes(threeEntries()); }
 struct TopTen : Harness {
     explicit TopTen(int level = 1) : level(level) {
         start();
-        PlayAccess::dataPath(shared) = dir.path().toStdString() + "/";
+        shared.chooseDataPath(dir.path().toStdString());
     }
     // A game that ends on `total`: its sheet closed, the total offered to the top ten.
     FormWin* finishGame(int total) { return Harness::finishGame(total, level); }
@@ -155,15 +155,14 @@ void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers() {
 
     TopTen h(level);
     if (!table.isEmpty()) h.writeFile(QStringLiteral("Pts%1.Dat").arg(level), table);
-    PlayAccess::scoreRank(h.shared) = 0;
 
     QVERIFY(h.scoreGame(total, level));
     // The data directory goes while the sheet is open.
-    if (missingDirectory) PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
+    if (missingDirectory) h.shared.chooseDataPath(h.path(QStringLiteral("missing")).toStdString());
     FormWin* win = h.closeSheet();
     QCOMPARE(win != nullptr, opens);
     if (win) QVERIFY(win->isVisible());
-    QCOMPARE(int(h.shared.scoreRank()), rank);
+    QCOMPARE(PlayAccess::rankOffered(h.shared), rank);
 }
 
 // Three games end while the first one's name window is open: the windows come one after the
@@ -202,14 +201,14 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
     h.writeFile(QStringLiteral("Pts3.Dat"), threeEntriesTable());
     FormWin* win = h.finishGame(250);
     QVERIFY(win);
-    QCOMPARE(int(h.shared.scoreRank()), 2);
+    QCOMPARE(PlayAccess::rankOffered(h.shared), 2);
 
     // Before the name is saved the player tries a level whose table is missing, then opens the
     // editor, which shows "000": Save still stores the total the check saw, in its level.
     parts(*h.main).MnuLevelItem[3]->trigger();
     parts(*h.main).MnuCreateItem->trigger();
     QCOMPARE(parts(*h.main).PointS->text(), QStringLiteral("000"));
-    QCOMPARE(int(h.shared.counters().CurrentLevel), 4);
+    QCOMPARE(int(PlayAccess::counters(h.shared).CurrentLevel), 4);
     h.messages.texts.clear();
     win->TextName->setText(QStringLiteral("Renée Fairweather-Longname"));
     QTest::mouseClick(win->Command1, Qt::LeftButton);
@@ -263,7 +262,7 @@ void TopTenTest::returnSavesAsSaveDoesAndTheSaveIsSaid() {
     FormWin* win = h.finishGame(120);
     QVERIFY(win);
     // Said by itself as the window opens where lines are announcements (tst_announcer).
-    if (!Announcer::windowTextsAnnounced())
+    if (!kQtAnnounces)
         QCOMPARE(win->TextName->accessibleDescription(), QStringLiteral("Congratulation! You AreIn the Top 10"));
     Announcer* said = h.main->findChild<Announcer*>();
     QVERIFY(said);
@@ -318,10 +317,9 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
     h.shared.setLanguage(english ? Lang::English : Lang::French);
     const QString table = QStringLiteral("Pts1.Dat");
     h.writeFile(table, threeEntriesTable());
-    PlayAccess::scoreRank(h.shared) = 2; // left by an earlier game: a failed check must not write there
 
     QVERIFY(h.scoreGame(how == "missing" ? 50 : 400));
-    if (how == "missing") PlayAccess::dataPath(h.shared) = h.path(QStringLiteral("missing/")).toStdString();
+    if (how == "missing") h.shared.chooseDataPath(h.path(QStringLiteral("missing")).toStdString());
     FormWin* win = h.closeSheet();
     QVERIFY(win);
     if (how == "gone") {

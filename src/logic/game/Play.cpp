@@ -50,7 +50,7 @@ SideRule sideRule(Side side) {
     return {false, false};
 }
 
-Play::Play() : SavePrompt(vx::savePrompt(Lang::English)) {}
+Play::Play() = default;
 
 bool Play::mainUsable() const {
     if (!controls().mainWindow || introDue_) return false;
@@ -66,8 +66,7 @@ bool Play::clockOn() const {
     return true;
 }
 
-bool Play::openSide(Side side) {
-    const bool ran = clockOn();
+void Play::openSide(Side side) {
     uint8_t& n = open_[static_cast<size_t>(side)];
     if (n < UINT8_MAX) ++n;
     if (side == Side::About) introDue_ = false;
@@ -75,7 +74,6 @@ bool Play::openSide(Side side) {
         named_ = waiting_.front();
         waiting_.pop_front();
     }
-    return ran && !clockOn();
 }
 
 void Play::closeSide(Side side) {
@@ -241,9 +239,10 @@ Play::SheetClose Play::closeSheet() {
 }
 
 bool Play::checkTopTen(int level, int16_t total) {
-    const TopTenCheck check = CheckTopTen(DataPath, level, total, scoreBuffer, ScoreRank);
+    int16_t rank = 0;
+    const TopTenCheck check = CheckTopTen(DataPath, level, total, scoreBuffer, rank);
     if (check.answer != 0)
-        waiting_.push_back(TopTenEntry{DataPath, static_cast<int16_t>(level), ScoreRank, total, check.failed, check.seen});
+        waiting_.push_back(TopTenEntry{DataPath, static_cast<int16_t>(level), check.rankFound() ? check.answer : int16_t{0}, total, check.failed, check.seen});
     return check.answer != 0;
 }
 
@@ -289,7 +288,7 @@ Play::Outcome Play::saveGrid(int level) {
         out.message = std::string(messageText(Message::LevelFull, language_));
         return out;
     case GridAppend::Incomplete:
-        out.message = SavePrompt;
+        out.message = std::string(vx::savePrompt(language_));
         break;
     case GridAppend::Appended:
         break;
@@ -313,9 +312,6 @@ void Play::chooseTile(int i) {
     board_.ComMotif_Click(i);
 }
 
-void Play::setLanguage(Lang lang) {
-    language_ = lang;
-    SavePrompt = std::string(vx::savePrompt(lang));
-}
+void Play::setLanguage(Lang lang) { language_ = lang; }
 
 } // namespace vx

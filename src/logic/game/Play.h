@@ -111,14 +111,14 @@ public:
     bool clockOn() const;
 
     // ---- side windows
-    // A side window opened; true when it paused a running clock.
-    bool openSide(Side side);
+    // A side window opened: the main window and the clock as its rule says.
+    void openSide(Side side);
     // A side window closed: the main window and the clock as its rule says. The name window
     // takes its entry with it, saved or not.
     void closeSide(Side side);
     bool sideOpen(Side side) const { return open_[static_cast<size_t>(side)] > 0; }
     // Start-up: the intro is on its way, and the main window waits for it.
-    void awaitIntro() { introDue_ = introAtStartup_; }
+    void awaitIntro() { introDue_ = true; }
 
     // ---- a game
     struct LevelStart {
@@ -157,8 +157,6 @@ public:
     // An entry waits and no name window is open: the next one opens for it. One name window at
     // a time: a second entry waits until the first window has closed.
     bool nameDue() const { return !waiting_.empty() && !sideOpen(Side::Name); }
-    // The entry of the open name window.
-    const std::optional<TopTenEntry>& pendingEntry() const { return named_; }
     // The name window's Save: its entry, placed again by the table as it is now. The message
     // when it stored nothing.
     Outcome saveName(const std::string& name);
@@ -209,19 +207,12 @@ public:
 
     // ---- the state the windows read
     const Board& board() const { return board_; }
-    const Counters& counters() const { return game_; }
-    int16_t gridLoaded() const { return GridLoaded; }
-    int16_t introSound() const { return IntroSound; }
     int16_t introTicks() const { return IntroTicks; }
     Lang language() const { return language_; }
-    int16_t scoreRank() const { return ScoreRank; }
-    const std::string& savePrompt() const { return SavePrompt; }
     const std::string& startPath() const { return StartPath; } // ends in a separator
-    const std::string& dataPath() const { return DataPath; }   // ends in a separator
-    bool introAtStartup() const { return introAtStartup_; }
 
 private:
-    friend struct test::PlayAccess; // tests set up a board or counters the rules could not reach
+    friend struct test::PlayAccess; // tests look at the state no window shows
     void endEditor();
     std::string failureText() const; // a level that cannot be loaded
     // The top-ten check of a total at a level; true when the total enters (or the check failed,
@@ -236,15 +227,12 @@ private:
     int16_t IntroSound = kTrue;
     int16_t IntroTicks = 0;
     Lang language_ = Lang::English;
-    int16_t ScoreRank = 0;
-    std::string SavePrompt;
     std::string StartPath;
     std::string DataPath;
     std::array<GridRecord, 4> gridBuffer{};  // one per level
     ScoreBuffers scoreBuffer{};              // one per level
     std::array<uint8_t, 265> configBuffer{}; // the configuration record read at start-up
     bool configValid = false;                // it carried the signature
-    bool introAtStartup_ = true; // every run opens the intro; window tests start without it
 
     Phase phase_ = Phase::NoGame;
     bool clockStarted_ = false; // the game's clock was started and not stopped since

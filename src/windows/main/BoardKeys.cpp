@@ -196,11 +196,6 @@ void BoardKeys::nameCells() {
     }
 }
 
-void BoardKeys::boardChanged() {
-    nameCells();
-    countersChanged();
-}
-
 void BoardKeys::languageChanged() {
     const Lang lang = m_.play().language();
     for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));

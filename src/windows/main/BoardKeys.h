@@ -27,11 +27,9 @@ public:
 
     // A new board (a level start, the editor opening): the cursor back on cell 0, not drawn.
     void newBoard();
-    // The main window shows the game's phase anew: once a game or the editor is over, the frame
-    // goes; the points and the clock may show something new.
+    // The main window shows the game anew: once a game or the editor is over, the frame goes;
+    // each cell and counter whose name changed tells its new one.
     void phaseShown();
-    // The cells were mirrored from the model: each cell whose name changed tells its new one.
-    void boardChanged();
     // The language switched: every name and description in the new language.
     void languageChanged();
     // The points or the clock show something new.

@@ -4,7 +4,7 @@
 #include "platform/Art.h"
 #include "platform/Backdrop.h"
 #include "windows/main/BoardKeys.h"
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/side/FormOption.h"
 #include "windows/side/FormScore.h"
 #include "windows/side/FormWin.h"
@@ -239,7 +239,6 @@ void FormStart::Form_Load() {
     ReadConfig();
     for (int i = 0; i < 5; ++i) Motif[i]->setDragIndex(i);
     ApplyTile();
-    syncBoard();
     // The main window is drawn disabled until the start-up intro has opened and closed.
     s_.awaitIntro();
     render();
@@ -253,17 +252,16 @@ void FormStart::Form_Load() {
     forbidMove(this); // the player cannot move the main window
     show();
     parkFocus();
-    if (s_.introAtStartup()) {
-        // The start-up intro opens as soon as the main window is on the screen, not before: its
-        // window and its picture of the credits would hold back the main window's first drawing.
-        // The main window is drawn disabled all the same, as the intro leaves it.
-        afterFirstDrawing(this, [this] { OpenIntroAtStartup(); });
-    }
+    // The start-up intro opens as soon as the main window is on the screen, not before: its
+    // window and its picture of the credits would hold back the main window's first drawing.
+    // The main window is drawn disabled all the same, as the intro leaves it.
+    afterFirstDrawing(this, [this] { OpenIntroAtStartup(); });
 }
 
 // ---- shared helpers
 
 void FormStart::render() {
+    showBoard();
     const ControlStates c = s_.controls();
     setEnabled(s_.mainUsable());
     // A greyed menu is disabled itself, not only its entry in the bar above it: Qt gives that
@@ -316,7 +314,7 @@ void FormStart::sideWindowClosed(SideWindow& window) {
     if (side == Side::Name && s_.nameDue()) ShowNameWindow();
 }
 
-void FormStart::syncBoard() {
+void FormStart::showBoard() {
     const Art& art = Art::get();
     for (int k = 0; k < kCells; ++k) {
         const CellView& v = s_.board().cells[k];
@@ -324,14 +322,13 @@ void FormStart::syncBoard() {
         c.picture = art.tilePicture(v.tile);
         c.back = QColor(v.back.r, v.back.g, v.back.b);
         for (int pic : v.painted) c.painted.push_back(art.overlay(pic));
-        Cell[k]->setContent(c);
+        Cell[k]->setContent(c); // a cell that shows the same is left alone
     }
-    boardKeys->boardChanged();
 }
 
 void FormStart::RedrawBoard() {
     s_.redrawBoard();
-    syncBoard();
+    render();
 }
 
 void FormStart::Refresh() { repaint(); }
@@ -349,15 +346,12 @@ void FormStart::showMessage(const std::string& utf8) { showMessage(QString::from
 
 int FormStart::leftTwips() const { return twips(frameGeometry().left()); }
 int FormStart::topTwips() const { return twips(frameGeometry().top()); }
-int FormStart::widthTwips() const { return twips(frameGeometry().width()); }
-int FormStart::heightTwips() const { return twips(frameGeometry().height()); }
 
 // ---- the board
 
 void FormStart::Cell_Click(int k) {
     parkFocus();
     s_.clickCell(k);
-    syncBoard();
     render();
 }
 
@@ -368,12 +362,11 @@ void FormStart::MnuPaternItem_Click() {
 void FormStart::ComMotif_Click(int i) {
     for (auto* b : ComMotif) b->hide();
     s_.chooseTile(i);
-    syncBoard();
     render();
 }
 
 void FormStart::Form_KeyDown(int keyCode, int shift) {
-    if (keyCode != 27) {
+    if (keyCode != key::Escape) {
         boardKeys->keyDown(keyCode, shift);
         return;
     }
@@ -382,7 +375,7 @@ void FormStart::Form_KeyDown(int keyCode, int shift) {
 
 void FormStart::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        Form_KeyDown(27, 0);
+        Form_KeyDown(key::Escape, 0);
         event->accept();
         return;
     }

@@ -111,13 +111,11 @@ public:
     // Outer geometry in twips, as windows placed relative to this one need it.
     int leftTwips() const override;
     int topTwips() const override;
-    int widthTwips() const;
-    int heightTwips() const;
 
     // ---- the main window's own
-    void syncBoard();              // mirror the model's cells into the cell widgets
-    // Shows the game: the enabled states of the window, its menus and items, the motif frame and
-    // the buttons, whether the clock's timer runs, and the counters. Nothing else sets them.
+    // Shows the game, after every event: the board's cells, the enabled states of the window, its
+    // menus and items, the motif frame and the buttons, whether the clock's timer runs, the
+    // counters, and what the screen reader is told of them. Nothing else sets them.
     void render();
     void showMessage(const std::string& utf8);
 
@@ -170,6 +168,8 @@ private:
     // Every caption and screen reader text in the language the game has just taken.
     void showLanguage(Lang lang);
     void buildControls();
+    // The cells as the game's board shows them: a part of render().
+    void showBoard();
     void buildMenus();
     QAction* addItem(QMenu* menu, MenuItem item, const QKeySequence& key, Command command,
                      void (FormStart::*handler)());

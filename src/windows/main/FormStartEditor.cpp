@@ -8,7 +8,6 @@ namespace vx {
 void FormStart::MnuCreateItem_Click() {
     if (!s_.create()) return; // never during a game, even through the shortcut
     boardKeys->newBoard();
-    syncBoard();
     render();
 }
 
@@ -25,9 +24,6 @@ void FormStart::MnuStopItem_Click() {
 
 // The board and the menus after a save or Abort: as between games, or still editing when the
 // table could not be written.
-void FormStart::EndEditor() {
-    render();
-    syncBoard();
-}
+void FormStart::EndEditor() { render(); }
 
 } // namespace vx

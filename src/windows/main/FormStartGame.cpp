@@ -1,7 +1,7 @@
 // A game in the main window: the level commands, the clock, drops, the reveal, the bulb and the
 // close of its score sheet. Each handler calls the game and shows what it answers.
 #include "windows/main/BoardKeys.h"
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 #include "windows/main/FormStart.h"
 
 #include <QLabel>
@@ -18,7 +18,6 @@ void FormStart::LoadLevel(int level) {
     // The clock stands still while the message is read: as between games when the grid did not
     // load, else for the grid the message names.
     render();
-    if (start.loaded) syncBoard();
     showMessage(start.message);
     if (!start.loaded) return;
     s_.levelMessageDismissed();
@@ -27,32 +26,25 @@ void FormStart::LoadLevel(int level) {
 }
 
 void FormStart::Timer1_Timer() {
-    if (s_.tick()) {
-        parkFocus();
-        boardKeys->countersChanged();
-    }
+    if (s_.tick()) parkFocus();
     render();
 }
 
 void FormStart::Cell_DragDrop(int k, int button) {
     parkFocus();
-    if (s_.drop(k, button)) syncBoard();
+    s_.drop(k, button);
     render();
 }
 
 void FormStart::MnuCheatItem_Click() {
     const Play::Outcome out = s_.reveal();
-    if (!out.message.empty())
-        showMessage(out.message);
-    else
-        syncBoard();
+    if (!out.message.empty()) showMessage(out.message);
 }
 
 void FormStart::Solution_Click() {
-    const std::optional<ScoreSheet> sheet = s_.bulb();
-    if (!sheet) return;
-    FormResultat& shown =
-        openSide(formResultat, Side::Sheet, [this, &sheet] { return new FormResultat(*this, *sheet); });
+    if (!s_.bulb()) return;
+    FormResultat& shown = openSide(formResultat, Side::Sheet,
+                                   [this] { return new FormResultat(*this, s_, [this] { CloseResults(); }); });
     if (!english(s_)) shown.setFrenchRowLabels();
     shown.open(); // the player closes it with the keyboard as well
 }
@@ -62,7 +54,6 @@ void FormStart::CloseResults() {
     const Play::SheetClose close = s_.closeSheet();
     if (!close.ran) return;
     Refresh();
-    syncBoard();
     render();
     if (close.offerName) ShowNameWindow();
 }

@@ -20,7 +20,6 @@ FormAbout* makeAbout(FormStart& main, Play& s) {
 } // namespace
 
 void FormStart::OpenIntroAtStartup() {
-    if (!s_.introAtStartup()) return;
     // The game holds this window from its first drawing; the render keeps it disabled until the
     // intro closes by itself.
     FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, s_); });

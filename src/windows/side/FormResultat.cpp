@@ -1,9 +1,9 @@
 // The score sheet window and the marks it leaves on the board when it closes.
-#include "windows/main/FormResultat.h"
+#include "windows/side/FormResultat.h"
 
 #include "platform/Announcer.h"
 #include "platform/Art.h"
-#include "windows/main/FormStart.h"
+#include "logic/game/Play.h"
 #include "logic/game/Speech.h"
 #include "platform/Fonts.h"
 #include "platform/Palette.h"
@@ -79,10 +79,10 @@ void showNumber(QLineEdit* box, long long value) {
 
 } // namespace
 
-FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
-    : SideWindow(main, dialogWindowFlags(), {.redrawsBoard = false}), start_(main) {
+FormResultat::FormResultat(MainWindow& main, const Play& play, std::function<void()> closed)
+    : SideWindow(main, dialogWindowFlags(), {.redrawsBoard = false}), play_(play), closed_(std::move(closed)) {
     setWindowTitle(text(WindowText::SheetCaption));
-    setWindowIcon(main.windowIcon());
+    setWindowIcon(main.widget().windowIcon());
     setClientTwips(4740, 4560);
 
     const QFont rowFont = displayFont(15.75);
@@ -131,13 +131,15 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
     for (size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
 
     // Outer frame centred across the main window's outer frame, 460 twips below its middle.
-    const QMargins frame = frameOf(main);
+    const QMargins frame = frameOf(main.widget());
     const int outerWidth = twips(width() + frame.left() + frame.right());
     const int outerHeight = twips(height() + frame.top() + frame.bottom());
-    const double left = main.leftTwips() + (main.widthTwips() - outerWidth) / 2.0;
-    const double top = main.topTwips() + (main.heightTwips() - outerHeight) / 2.0 + 460;
-    moveFrameTwips(static_cast<int>(left), static_cast<int>(top), main);
+    const QRect mainFrame = main.widget().frameGeometry();
+    const double left = main.leftTwips() + (twips(mainFrame.width()) - outerWidth) / 2.0;
+    const double top = main.topTwips() + (twips(mainFrame.height()) - outerHeight) / 2.0 + 460;
+    moveFrameTwips(static_cast<int>(left), static_cast<int>(top), main.widget());
 
+    const ScoreSheet& sheet = play_.sheet();
     const struct {
         QLineEdit* box;
         long long value;
@@ -153,7 +155,7 @@ FormResultat::FormResultat(FormStart& main, const ScoreSheet& sheet)
 
 void FormResultat::nameBoxes(Lang lang) {
     // Read from the sheet the game computed, not from what the boxes show.
-    const ScoreSheet& sheet = start_.play().sheet();
+    const ScoreSheet& sheet = play_.sheet();
     const struct {
         QLineEdit* box;
         SheetRow row;
@@ -193,6 +195,6 @@ void FormResultat::paintEvent(QPaintEvent*) {
     art.woodRight.drawStretched(p, pxRect(2400, 0, 2400, 4680));
 }
 
-void FormResultat::closed() { start_.CloseResults(); }
+void FormResultat::closed() { closed_(); }
 
 } // namespace vx

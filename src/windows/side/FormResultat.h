@@ -1,17 +1,17 @@
 // The score sheet: the four rows of a game and its total, as the game scored them.
 #pragma once
 
-#include "logic/rules/Game.h"
+#include "logic/files/Lang.h"
 #include "platform/SideWindow.h"
 
-#include "logic/files/Lang.h"
+#include <functional>
 
 class QLabel;
 class QLineEdit;
 
 namespace vx {
 
-class FormStart;
+class Play;
 
 namespace test {
 struct WindowAccess;
@@ -34,7 +34,9 @@ public:
     // Its Form_Load: places the sheet and shows the game's numbers. The bulb has stopped the
     // clock already, so the sheet leaves it alone; the main window redraws the board itself as
     // the sheet closes.
-    FormResultat(FormStart& main, const ScoreSheet& sheet);
+    // The numbers are the game's sheet, the one the bulb scored; `closed` runs the main window's
+    // steps once the sheet has closed.
+    FormResultat(MainWindow& main, const Play& play, std::function<void()> closed);
     void setFrenchRowLabels();
 
 
@@ -47,7 +49,8 @@ private:
     // The boxes tell a screen reader their row, in the language of the row labels.
     void nameBoxes(Lang lang);
 
-    FormStart& start_;
+    const Play& play_;
+    std::function<void()> closed_;
 };
 
 } // namespace vx
