@@ -166,7 +166,8 @@ void GraphicButton::paintEvent(QPaintEvent*) {
         if (caption.isEmpty()) {
             at = QPoint((r.width() - s.width()) / 2, (r.height() - s.height()) / 2);
         } else {
-            // Picture to the left of its caption, both centred together.
+            // Picture at the left edge, centred from top to bottom; the caption is centred in the
+            // room to its right.
             at = QPoint(4, (r.height() - s.height()) / 2);
         }
         picture_->draw(p, at + QPoint(shift, shift));

@@ -1,7 +1,7 @@
 // Keyboard play and the screen reader's view of the main window: the key preview that turns
 // board keys into the same handlers a drop, a click on a cell or on the bulb runs, the cursor
 // frame over the board, and the accessible names, descriptions and events of the controls. What
-// a name or a line says comes from the game (board/Speech.h); this only hands it on.
+// a name or a line says comes from the game (logic/game/Speech.h); this only hands it on.
 #pragma once
 
 #include "logic/rules/BoardCursor.h"

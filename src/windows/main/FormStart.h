@@ -132,26 +132,26 @@ public:
     void Timer1_Timer();
     void MnuCheatItem_Click();
     void Solution_Click();
-    // Top ten (files/)
+    // Top ten (FormStartTopTen.cpp)
     void MnuLItem_Click(int level); // MnuL1Item_Click ... MnuL4Item_Click
     // Closing the score sheet: the marks, the top-ten check and the name window.
     void CloseResults();
     void ShowNameWindow();
-    // Grid editor (editor/)
+    // Grid editor (FormStartEditor.cpp)
     void MnuCreateItem_Click();
     void MnuLev_Click(int level); // MnuLev1_Click ... MnuLev4_Click
     void MnuStopItem_Click();
     void EndEditor();
-    // Configuration (files/)
+    // Configuration (FormStartConfig.cpp)
     void ReadConfig();   // start-up: Config.Dat, StartPath, DataPath, a saved French
     void ApplyTile();    // start-up: the saved tile into UsePat
     void MnuSaveOptItem_Click();
-    // Languages (texts/)
+    // Languages (FormStartLanguage.cpp)
     void SetFrench();
     void SetEnglish();
     void French_Click();
     void English_Click();
-    // Side windows (texts/)
+    // Side windows (FormStartSideWindows.cpp)
     void OpenIntroAtStartup();
     void MnuAboutItem_Click();
     void MnuHowItem_Click();

@@ -1,4 +1,5 @@
-// The language switch of the main window: the flag first, then the 25 captions, then the save prompt.
+// The language switch of the main window: the game takes the language, then the 25 captions and
+// every screen reader text follow it.
 #include "windows/main/BoardKeys.h"
 #include "windows/main/FormStart.h"
 
