@@ -139,7 +139,7 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         FormWin* win = h.closeSheet();
         QVERIFY(win);
         window = win;
-        focus = win->TextName;
+        focus = parts(*win).TextName;
         text = QString::fromStdString(congratulationLine(lang));
     }
     activateAndSettle(window);
