@@ -1,7 +1,9 @@
-// The caption tables of both languages, the save prompt and the windows' texts.
+// The caption tables of both languages, the save prompt, the windows' texts, and what a screen
+// reader is told of each control.
 #include "logic/texts/AccessTexts.h"
 #include "logic/texts/Captions.h"
 #include "logic/texts/WindowTexts.h"
+#include "logic/rules/Scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -204,54 +206,177 @@ TEST(MessageTable, EveryMessageInBothLanguages) {
     }
 }
 
-// What a screen reader is told of each control, both languages written out again by hand.
-TEST(AccessTextTable, EveryControlInBothLanguages) {
-    const struct {
-        Control control;
-        AccessText english, french;
-    } rows[] = {
-        {Control::Skull,
-         {"Skull", "Motif button: drag it onto a cell, or press 1 to put it on the cursor's cell"},
-         {"Crâne", "Bouton de motif : glissez-le sur une case, ou appuyez sur 1 pour le poser sur la case du curseur"}},
-        {Control::Atom,
-         {"Atom", "Motif button: drag it onto a cell, or press 2 to put it on the cursor's cell"},
-         {"Atome", "Bouton de motif : glissez-le sur une case, ou appuyez sur 2 pour le poser sur la case du curseur"}},
-        {Control::Mask,
-         {"Mask", "Motif button: drag it onto a cell, or press 3 to put it on the cursor's cell"},
-         {"Masque", "Bouton de motif : glissez-le sur une case, ou appuyez sur 3 pour le poser sur la case du curseur"}},
-        {Control::Barrel,
-         {"Barrel", "Motif button: drag it onto a cell, or press 4 to put it on the cursor's cell"},
-         {"Tonneau", "Bouton de motif : glissez-le sur une case, ou appuyez sur 4 pour le poser sur la case du curseur"}},
-        {Control::Hint,
-         {"Hint", "Shows the motif a cell hides, for 20 points: drag it onto a cell, or press H"},
-         {"Indice", "Montre le motif caché d'une case, pour 20 points : glissez-le sur une case, ou appuyez sur H"}},
-        {Control::Bulb,
-         {"Bulb", "Ends the game and scores the board: click it, or press Return"},
-         {"Ampoule", "Termine la partie et compte les points : cliquez dessus, ou appuyez sur Entrée"}},
-        {Control::FrenchFlag, {"French", "Switches the game to French"}, {"Français", "Passe le jeu en français"}},
-        {Control::EnglishFlag, {"English", "Switches the game to English"}, {"Anglais", "Passe le jeu en anglais"}},
-        {Control::Points, {"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
-        {Control::Time, {"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
-        {Control::Board,
-         {"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
-                   "Delete or Backspace empties it; Return clicks the bulb; P reads the points and the time"},
-         {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif sur sa "
-                    "case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule ; "
-                    "P lit les points et le temps"}},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.english.name);
-        const AccessText en = controlText(r.control, kEnglish);
-        const AccessText fr = controlText(r.control, kFrench);
-        EXPECT_EQ(en.name, r.english.name);
-        EXPECT_EQ(en.description, r.english.description);
-        EXPECT_EQ(fr.name, r.french.name);
-        EXPECT_EQ(fr.description, r.french.description);
+// ---- what a screen reader is told
+
+namespace {
+
+constexpr Control kAllControls[] = {Control::Skull,      Control::Atom,        Control::Mask,   Control::Barrel,
+                                    Control::Hint,       Control::Bulb,        Control::FrenchFlag,
+                                    Control::EnglishFlag, Control::Points,     Control::Time,   Control::Board};
+constexpr Control kMotifButtons[] = {Control::Skull, Control::Atom, Control::Mask, Control::Barrel};
+constexpr Spoken kAllSpoken[] = {Spoken::HintKeeps, Spoken::NoGame, Spoken::NotInEditor, Spoken::Saved};
+
+// ASCII letters lowered; the accented letters of the texts are lower case already or kept as they are.
+std::string lower(std::string_view s) {
+    std::string out(s);
+    for (char& c : out)
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+    return out;
+}
+
+bool contains(std::string_view text, std::string_view part) { return lower(text).find(lower(part)) != std::string::npos; }
+
+// The words of a text, lowered: runs of letters, accented ones included.
+std::set<std::string> wordsOf(std::string_view text) {
+    std::set<std::string> words;
+    std::string word;
+    for (const char c : lower(text) + " ") {
+        const bool letter = (c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80;
+        if (letter) {
+            word += c;
+        } else if (!word.empty()) {
+            words.insert(word);
+            word.clear();
+        }
     }
-    const char* const english[] = {"skull", "atom", "mask", "barrel"};
-    const char* const french[] = {"crâne", "atome", "masque", "tonneau"};
-    for (int m = 0; m < 4; ++m) {
-        EXPECT_EQ(motifWord(m, kEnglish), english[m]);
-        EXPECT_EQ(motifWord(m, kFrench), french[m]);
+    return words;
+}
+
+// Small words that only one of the two languages uses, so a sentence tells its language by them.
+const std::set<std::string> kEnglishWords = {"the", "it", "its", "or", "to", "of", "on", "and", "is", "your", "press"};
+const std::set<std::string> kFrenchWords = {"le", "la", "les", "de", "du", "sur", "une", "ou", "pour",
+                                            "en", "et", "est", "votre", "pas", "son", "appuyez"};
+
+int countOf(const std::set<std::string>& words, const std::set<std::string>& marks) {
+    int n = 0;
+    for (const std::string& w : words) n += static_cast<int>(marks.count(w));
+    return n;
+}
+
+// A sentence is in `lang` when it uses that language's small words and none of the other's, and
+// its colons and semicolons follow the language's typography: a blank before them in French,
+// none in English.
+::testing::AssertionResult inLanguage(std::string_view text, Lang lang) {
+    const std::set<std::string> words = wordsOf(text);
+    const bool english = lang == Lang::English;
+    const int own = countOf(words, english ? kEnglishWords : kFrenchWords);
+    const int other = countOf(words, english ? kFrenchWords : kEnglishWords);
+    if (own == 0 || other > 0)
+        return ::testing::AssertionFailure() << "\"" << text << "\" is not " << (english ? "English" : "French");
+    for (size_t i = 1; i < text.size(); ++i) {
+        if (text[i] != ':' && text[i] != ';') continue;
+        if ((text[i - 1] == ' ') != !english)
+            return ::testing::AssertionFailure() << "\"" << text << "\" has a " << (english ? "French" : "English")
+                                                 << " blank before its " << text[i];
+    }
+    return ::testing::AssertionSuccess();
+}
+
+} // namespace
+
+TEST(AccessTexts, EveryDescriptionAndEverySpokenLineIsInItsLanguage) {
+    for (const Lang lang : {kEnglish, kFrench}) {
+        for (const Control c : kAllControls) EXPECT_TRUE(inLanguage(controlText(c, lang).description, lang));
+        for (const Spoken s : kAllSpoken) EXPECT_TRUE(inLanguage(spokenText(s, lang), lang));
+    }
+}
+
+TEST(AccessTexts, TheFlagsSwitchEveryText) {
+    for (const Control c : kAllControls) {
+        const AccessText en = controlText(c, kEnglish), fr = controlText(c, kFrench);
+        SCOPED_TRACE(en.name);
+        EXPECT_NE(en.description, fr.description);
+        // A name stays only where both languages have the same word.
+        if (c != Control::Points) {
+            EXPECT_NE(en.name, fr.name);
+        }
+    }
+    for (const Spoken s : kAllSpoken) EXPECT_NE(spokenText(s, kEnglish), spokenText(s, kFrench));
+    for (int m = 0; m < 4; ++m) EXPECT_NE(motifWord(m, kEnglish), motifWord(m, kFrench)) << m;
+}
+
+TEST(AccessTexts, EachControlHasANameOfItsOwn) {
+    for (const Lang lang : {kEnglish, kFrench}) {
+        std::set<std::string_view> names;
+        for (const Control c : kAllControls) {
+            EXPECT_FALSE(controlText(c, lang).name.empty());
+            EXPECT_TRUE(names.insert(controlText(c, lang).name).second) << controlText(c, lang).name;
+        }
+    }
+}
+
+// A control's name is a word of its own language: the other language's texts never use it,
+// unless both languages name the control alike.
+TEST(AccessTexts, EachNameIsAWordOfItsOwnLanguage) {
+    for (const Lang lang : {kEnglish, kFrench}) {
+        const Lang other = lang == kEnglish ? kFrench : kEnglish;
+        std::set<std::string> otherWords;
+        for (const Control c : kAllControls) otherWords.merge(wordsOf(controlText(c, other).description));
+        for (const Spoken s : kAllSpoken) otherWords.merge(wordsOf(spokenText(s, other)));
+        for (const Control c : kAllControls) {
+            const std::string_view name = controlText(c, lang).name;
+            if (name == controlText(c, other).name) continue;
+            EXPECT_EQ(otherWords.count(lower(name)), 0u) << name;
+        }
+    }
+}
+
+// A motif is called by one word wherever a reader meets it: its button, a cell that shows it,
+// a hint cell that reveals it; and its button tells the key that puts it down.
+TEST(AccessTexts, AMotifHasOneNameOnItsButtonAndOnTheBoard) {
+    for (const Lang lang : {kEnglish, kFrench}) {
+        std::set<std::string_view> words;
+        for (int m = 0; m < 4; ++m) {
+            const std::string_view word = motifWord(m, lang);
+            SCOPED_TRACE(std::string(word));
+            EXPECT_TRUE(words.insert(word).second);
+            const AccessText button = controlText(kMotifButtons[m], lang);
+            EXPECT_EQ(lower(button.name), word);
+            const std::string cell = cellText(7, static_cast<int16_t>(m), static_cast<int16_t>(m), lang);
+            EXPECT_EQ(cell.substr(cell.size() - word.size()), word) << cell;
+            EXPECT_TRUE(contains(cellText(7, 4, static_cast<int16_t>(m), lang), word));
+            for (int key = 1; key <= 4; ++key)
+                EXPECT_EQ(button.description.find(std::to_string(key)) != std::string_view::npos, key == m + 1)
+                    << "key " << key;
+        }
+        EXPECT_EQ(motifWord(-1, lang), "");
+        EXPECT_EQ(motifWord(4, lang), "");
+    }
+}
+
+// The hint's description quotes what a hint costs, as the score counts it.
+TEST(AccessTexts, TheHintQuotesItsPriceFromTheScoring) {
+    const std::string price = std::to_string(-kHintPoints) + " points";
+    for (const Lang lang : {kEnglish, kFrench}) {
+        const std::string_view hint = controlText(Control::Hint, lang).description;
+        EXPECT_TRUE(contains(hint, price)) << hint;
+        EXPECT_TRUE(contains(hint, "H")) << hint;
+    }
+}
+
+// The board's description names the controls it reaches by the names a reader hears for them,
+// and the bulb by the same key the bulb's own description gives.
+TEST(AccessTexts, TheBoardNamesTheControlsItReaches) {
+    for (const Lang lang : {kEnglish, kFrench}) {
+        const std::string_view board = controlText(Control::Board, lang).description;
+        for (const Control c : {Control::Hint, Control::Bulb, Control::Points, Control::Time})
+            EXPECT_TRUE(contains(board, controlText(c, lang).name)) << controlText(c, lang).name;
+        const std::string_view bulb = controlText(Control::Bulb, lang).description;
+        const std::string_view returnKey = lang == kEnglish ? "Return" : "Entrée";
+        EXPECT_TRUE(contains(bulb, returnKey));
+        EXPECT_TRUE(contains(board, returnKey));
+        for (const char* key : {"1", "2", "3", "4", "H", "P"}) EXPECT_TRUE(contains(board, key)) << key;
+    }
+}
+
+// Each flag names, in both languages, the language it switches to.
+TEST(AccessTexts, EachFlagTellsTheLanguageItSwitchesTo) {
+    for (const Lang lang : {kEnglish, kFrench}) {
+        for (const Control flag : {Control::FrenchFlag, Control::EnglishFlag}) {
+            const AccessText t = controlText(flag, lang);
+            EXPECT_TRUE(contains(t.description, t.name)) << t.description;
+            const Control other = flag == Control::FrenchFlag ? Control::EnglishFlag : Control::FrenchFlag;
+            EXPECT_FALSE(contains(t.description, controlText(other, lang).name)) << t.description;
+        }
     }
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace vx;
 
 namespace {
@@ -14,47 +16,82 @@ struct Game : ::testing::Test, test::PlayOnTables {
     void startGame(int level = 1) { ASSERT_TRUE(PlayOnTables::startGame(level)) << level; }
 };
 
-// The enabled states of each phase, as a player sees them.
-struct PhaseControls {
+// What a player can do at one moment of play: the commands that run (every other is refused)
+// and which buttons the board takes a drop of.
+struct Reach {
     const char* moment;
     Phase phase;
-    ControlStates controls;
+    std::set<Command> runs;
+    bool motifs; // the four motif buttons
+    bool hint;   // the hint button (the bulb is enabled with it)
 };
 
-constexpr std::pair<const char*, bool ControlStates::*> kControls[] = {
-    {"File", &ControlStates::fileMenu},       {"Vornix", &ControlStates::patternMenu}, {"Option", &ControlStates::optionMenu},
-    {"Create", &ControlStates::createItem},   {"Save", &ControlStates::saveMenu},      {"Abort", &ControlStates::abortItem},
-    {"Frame1", &ControlStates::frame1},       {"hint and bulb", &ControlStates::hintAndBulb},
-    {"main window", &ControlStates::mainWindow},
-};
+constexpr Command kCommands[] = {Command::NewLevel, Command::ShowScores, Command::Exit,       Command::Create,
+                                 Command::SaveGrid, Command::Abort,      Command::Background, Command::Reveal,
+                                 Command::Config,   Command::Help};
 
-void expectControls(const Play& p, const PhaseControls& e) {
+const char* nameOf(Command c) {
+    switch (c) {
+    case Command::NewLevel: return "New > Level";
+    case Command::ShowScores: return "Score > Level";
+    case Command::Exit: return "Exit";
+    case Command::Create: return "Create";
+    case Command::SaveGrid: return "Save > Level";
+    case Command::Abort: return "Abort";
+    case Command::Background: return "Background";
+    case Command::Reveal: return "I'll Cheat";
+    case Command::Config: return "Config";
+    case Command::Help: return "Help";
+    }
+    return "?";
+}
+
+void expectReach(const Play& p, const Reach& e) {
     SCOPED_TRACE(e.moment);
     EXPECT_EQ(p.phase(), e.phase);
-    const ControlStates c = p.controls();
-    for (const auto& [name, field] : kControls) EXPECT_EQ(c.*field, e.controls.*field) << name;
+    for (const Command c : kCommands) EXPECT_EQ(p.mayRun(c), e.runs.count(c) == 1) << nameOf(c);
+    for (int motif = 0; motif < kHintPicture; ++motif) EXPECT_EQ(p.mayDrop(motif), e.motifs) << "motif " << motif;
+    EXPECT_EQ(p.mayDrop(kHintPicture), e.hint) << "the hint";
+}
+
+// Between games: a level, the scores, the editor, the options and help; nothing to save or abort,
+// and the board takes nothing.
+Reach between(const char* moment) {
+    return {moment, Phase::NoGame,
+            {Command::NewLevel, Command::ShowScores, Command::Exit, Command::Create, Command::Background,
+             Command::Reveal, Command::Config, Command::Help},
+            false, false};
 }
 
 } // namespace
 
-TEST_F(Game, EachMomentHasTheStatesOfItsPhase) {
-    // File, Vornix, Option, Create, Save, Abort, Frame1, hint and bulb, main window
-    const ControlStates noGame{true, true, true, true, false, false, false, true, true};
-    expectControls(play, {"start-up", Phase::NoGame, noGame});
+TEST_F(Game, EachMomentLetsThePlayerDoWhatItsPhaseAllows) {
+    expectReach(play, between("start-up"));
     startGame();
-    expectControls(play, {"a game", Phase::Playing, {true, false, false, true, false, false, true, true, true}});
+    // A game: the File menu, the motifs, the hint and the bulb; no editor and no options, but the
+    // background and the reveal by their keys, and help.
+    expectReach(play, {"a game", Phase::Playing,
+                       {Command::NewLevel, Command::ShowScores, Command::Exit, Command::Background, Command::Reveal,
+                        Command::Help},
+                       true, true});
     ASSERT_TRUE(play.bulb());
-    expectControls(play, {"the sheet", Phase::Scored, {true, false, false, true, false, false, false, true, false}});
+    // The score sheet is all the player can use.
+    expectReach(play, {"the sheet", Phase::Scored, {}, false, false});
     ASSERT_TRUE(play.closeSheet().ran);
-    expectControls(play, {"after the sheet", Phase::NoGame, noGame});
+    expectReach(play, between("after the sheet"));
     ASSERT_TRUE(play.create());
-    expectControls(play, {"the editor", Phase::Editing, {false, true, true, false, true, true, true, false, true}});
+    // The editor: the motifs are drawn, saved or abandoned; no File menu, no second editor, no
+    // hint and no bulb.
+    expectReach(play, {"the editor", Phase::Editing,
+                       {Command::SaveGrid, Command::Abort, Command::Background, Command::Reveal, Command::Config,
+                        Command::Help},
+                       true, false});
     ASSERT_TRUE(play.abort());
-    expectControls(play, {"after Abort", Phase::NoGame, noGame});
+    expectReach(play, between("after Abort"));
     std::filesystem::remove(dir.file("Level2.dat"));
     startGame(1);
     EXPECT_FALSE(play.startLevel(2).loaded);
-    expectControls(play, {"a failed load", Phase::NoGame, noGame});
+    expectReach(play, between("a failed load"));
 }
 
 TEST_F(Game, TheEditorRefusesTheFileMenu) {

@@ -117,6 +117,39 @@ INSTANTIATE_TEST_SUITE_P(Ranks, CheckAgainstThreeEntries,
                                            CheckCase{"lowest", -32768, 0}),
                          [](const auto& info) { return std::string(info.param.what); });
 
+// A full table: rank r holds 1100 - 100 r, from 1000 down to 100 at the tenth.
+TopTenEntries fullTable() {
+    TopTenEntries entries{};
+    for (size_t i = 0; i < entries.size(); ++i)
+        entries[i] = ScoreRecord::entry(static_cast<int16_t>(1000 - 100 * static_cast<int>(i)), "Player");
+    return entries;
+}
+
+class CheckAgainstAFullTable : public ::testing::TestWithParam<CheckCase> {
+protected:
+    TempDir dir;
+    ScoreBuffers buffers{};
+};
+
+TEST_P(CheckAgainstAFullTable, EntersOnlyByBeatingAnEntry) {
+    const CheckCase& c = GetParam();
+    dir.write("Pts1.Dat", topTenBytes(fullTable()));
+    int16_t rank = 0;
+    const TopTenCheck check = CheckTopTen(dir.path(), 1, c.total, buffers, rank);
+    EXPECT_EQ(check.answer, c.answer);
+    EXPECT_EQ(check.rankFound(), c.answer != 0);
+    EXPECT_FALSE(check.failed);
+    EXPECT_EQ(dir.read("Pts1.Dat"), topTenBytes(fullTable()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ranks, CheckAgainstAFullTable,
+                         ::testing::Values(CheckCase{"aboveAll", 1001, 1}, CheckCase{"beatsTheNinth", 201, 9},
+                                           CheckCase{"equalToTheNinth", 200, 10},
+                                           CheckCase{"beatsOnlyTheTenth", 101, 10},
+                                           CheckCase{"equalToTheTenth", 100, 0},
+                                           CheckCase{"justBelowTheTenth", 99, 0}),
+                         [](const auto& info) { return std::string(info.param.what); });
+
 TEST(ScoreTableTest, FirstCheckFillsAMissingTableWithTenBlanks) {
     TempDir dir;
     ScoreBuffers buffers{};

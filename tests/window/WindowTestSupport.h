@@ -3,6 +3,11 @@
 
 #include "windows/side/FormResultat.h"
 #include "windows/main/FormStart.h"
+#include "windows/side/FormAbout.h"
+#include "windows/side/FormHelp.h"
+#include "windows/side/FormOption.h"
+#include "windows/side/FormScore.h"
+#include "windows/side/FormWin.h"
 
 #include "Files.h"
 #include "PlayFixture.h"
@@ -30,9 +35,22 @@ namespace vx::test {
 struct WindowAccess {
     static FormStartParts& parts(FormStart& main) { return main; }
     static FormResultatParts& parts(FormResultat& sheet) { return sheet; }
+    static FormWinParts& parts(FormWin& window) { return window; }
+    static FormScoreParts& parts(FormScore& window) { return window; }
+    static FormOptionParts& parts(FormOption& window) { return window; }
+    static FormAboutParts& parts(FormAbout& window) { return window; }
+    static FormHelpParts& parts(FormHelp& window) { return window; }
+    // The top of the intro's credits, in twips: where the scroll has taken them.
+    static int labelTopTwips(const FormAbout& about) { return about.labelTop_; }
 };
 inline FormStartParts& parts(FormStart& main) { return WindowAccess::parts(main); }
 inline FormResultatParts& parts(FormResultat& sheet) { return WindowAccess::parts(sheet); }
+inline FormWinParts& parts(FormWin& window) { return WindowAccess::parts(window); }
+inline FormScoreParts& parts(FormScore& window) { return WindowAccess::parts(window); }
+inline FormOptionParts& parts(FormOption& window) { return WindowAccess::parts(window); }
+inline FormAboutParts& parts(FormAbout& window) { return WindowAccess::parts(window); }
+inline FormHelpParts& parts(FormHelp& window) { return WindowAccess::parts(window); }
+inline int labelTopTwips(const FormAbout& about) { return WindowAccess::labelTopTwips(about); }
 
 // Records every message; an optional hook runs while the "box" is open.
 class RecordingMessages final : public MessageBoxSeam {

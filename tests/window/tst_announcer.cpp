@@ -129,7 +129,7 @@ void AnnouncerTest::aWindowsOwnTextIsHeardOnceAsItOpens() {
         FormWin* win = h.closeSheet();
         QVERIFY(win);
         window = win;
-        focus = win->TextName;
+        focus = parts(*win).TextName;
         text = QString::fromStdString(congratulationLine(lang));
     }
     test::activateAndSettle(window);

@@ -191,7 +191,7 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     FormWin* win = parts(m).formWin.get();
     QVERIFY(win);
     QCOMPARE(PlayAccess::rankOffered(h.shared), 0);
-    win->TextName->setText(QStringLiteral("Ines"));
+    parts(*win).TextName->setText(QStringLiteral("Ines"));
     h.during(Fault(fault), QStringLiteral("Pts1.Dat"), [&] { win->Command1_Click(); });
     QCOMPARE(h.messages.texts, QStringList{kScoreNotStored});
     QVERIFY(!parts(m).formWin.loaded());
@@ -200,7 +200,7 @@ void FaultsTest::topTenThatCannotBeKeptStillAsksTheNameAndSaysSo() {
     parts(m).MnuLItem[0]->trigger();
     FormScore* list = parts(m).formScore.get();
     QVERIFY(list);
-    QCOMPARE(list->List1->count(), Fault(fault) == Fault::Full ? 10 : 0);
+    QCOMPARE(parts(*list).List1->count(), Fault(fault) == Fault::Full ? 10 : 0);
     list->close();
     QVERIFY(m.isEnabled());
 
@@ -336,7 +336,7 @@ void FaultsTest::scoreTableThatShrinksBetweenTwoGames() {
     auto game = [&](int total, const QString& name) {
         FormWin* win = h.finishGame(total);
         if (!win) return;
-        win->TextName->setText(name);
+        parts(*win).TextName->setText(name);
         win->Command1_Click();
     };
     game(120, QStringLiteral("Ada"));

@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 using namespace vx;
@@ -36,11 +37,11 @@ FormHelp* openHelp(Harness& h) {
 }
 
 void choose(FormHelp* help, Page page) {
-    QTest::mouseClick(page == Page::Rules ? help->Rules : help->GameInfo, Qt::LeftButton);
+    QTest::mouseClick(page == Page::Rules ? parts(*help).Rules : parts(*help).GameInfo, Qt::LeftButton);
 }
 
 QLabel* shownLabel(FormHelp* help, Page page, int language) {
-    return page == Page::Rules ? help->LabelHelp[language] : help->LabelPatern[language];
+    return page == Page::Rules ? parts(*help).LabelHelp[language] : parts(*help).LabelPatern[language];
 }
 
 // Every path of the main window's menus as a player reads it ("File > New > Level 1"), access
@@ -71,9 +72,30 @@ QStringList unknownMenuNames(const QString& text, const QStringList& paths) {
 
 int maximumOf(Page page) { return page == Page::Rules ? 10000 : 4000; }
 
+// The four page labels, English and French rules, then English and French information.
+std::array<QLabel*, 4> pageLabels(FormHelp* help) {
+    const FormHelpParts& p = parts(*help);
+    return {p.LabelHelp[0], p.LabelHelp[1], p.LabelPatern[0], p.LabelPatern[1]};
+}
+
+// The tops of the four page labels.
+std::vector<int> topsOf(FormHelp* help) {
+    std::vector<int> tops;
+    for (QLabel* l : pageLabels(help)) tops.push_back(l->y());
+    return tops;
+}
+
+// `tops` with the top of `moved` as it is now: the other labels stayed where they were.
+std::vector<int> othersAt(FormHelp* help, QLabel* moved, std::vector<int> tops) {
+    const auto labels = pageLabels(help);
+    for (size_t i = 0; i < labels.size(); ++i)
+        if (labels[i] == moved) tops[i] = moved->y();
+    return tops;
+}
+
 // Exactly `shown` of the four page labels is visible.
 bool onlyVisible(FormHelp* help, QLabel* shown) {
-    for (QLabel* l : {help->LabelHelp[0], help->LabelHelp[1], help->LabelPatern[0], help->LabelPatern[1]})
+    for (QLabel* l : pageLabels(help))
         if (l->isVisible() != (l == shown)) return false;
     return true;
 }
@@ -108,24 +130,26 @@ void HelpTest::freshWindowShowsOnlyTheButtons() {
         QVERIFY(!h.main->isEnabled());
         QCOMPARE(help->size(), pxSize(4680, 5490));
         QCOMPARE(help->geometry().topLeft(), pxPoint(3660, 2595));
-        QVERIFY(help->Frame1->isVisible());
-        QCOMPARE(help->Author->toolTip(), QStringLiteral(" How to join me "));
-        QCOMPARE(help->GameInfo->toolTip(), QStringLiteral(" Vornix "));
-        QCOMPARE(help->Rules->toolTip(), QStringLiteral(" How To Play ? "));
-        for (GraphicButton* b : {help->Author, help->GameInfo, help->Rules}) {
+        QVERIFY(parts(*help).Frame1->isVisible());
+        QCOMPARE(parts(*help).Author->toolTip(), QStringLiteral(" How to join me "));
+        QCOMPARE(parts(*help).GameInfo->toolTip(), QStringLiteral(" Vornix "));
+        QCOMPARE(parts(*help).Rules->toolTip(), QStringLiteral(" How To Play ? "));
+        for (GraphicButton* b : {parts(*help).Author, parts(*help).GameInfo, parts(*help).Rules}) {
             QVERIFY(b->isVisible());
             QVERIFY(b->picture());
         }
-        QVERIFY(!help->PictureKey->isVisible());
-        QVERIFY(!help->Command1->isVisible());
-        QVERIFY(!help->LabelAuteur->isVisible());
-        QCOMPARE(help->RulesShown, int16_t(0));
-        QCOMPARE(help->InfoShown, int16_t(0));
-        QCOMPARE(help->VScroll1->maximum(), 3000);
+        QVERIFY(!parts(*help).PictureKey->isVisible());
+        QVERIFY(!parts(*help).Command1->isVisible());
+        QVERIFY(!parts(*help).LabelAuteur->isVisible());
+        QCOMPARE(parts(*help).VScroll1->maximum(), 3000);
+        // No page is chosen yet, so the scroll bar moves none.
+        const std::vector<int> tops = topsOf(help);
+        parts(*help).VScroll1->setValue(1000);
+        QCOMPARE(topsOf(help), tops);
 
         // Leave it on a scrolled page: the next opening starts afresh all the same.
         choose(help, Page::Rules);
-        help->VScroll1->setValue(2000);
+        parts(*help).VScroll1->setValue(2000);
         QPointer<FormHelp> closing = help;
         help->close();
         QVERIFY(!parts(*h.main).formHelp.loaded());
@@ -143,13 +167,11 @@ void HelpTest::eachLongPageScrollsOverItsRange() {
         choose(help, page);
         QLabel* label = shownLabel(help, page, 0);
         QVERIFY(onlyVisible(help, label));
-        QVERIFY(help->PictureKey->isVisible());
-        QVERIFY(help->VScroll1->isVisible());
-        QCOMPARE(help->RulesShown, int16_t(page == Page::Rules ? -1 : 0));
-        QCOMPARE(help->InfoShown, int16_t(page == Page::Info ? -1 : 0));
-        QCOMPARE(help->VScroll1->minimum(), 0);
-        QCOMPARE(help->VScroll1->maximum(), maximumOf(page));
-        QCOMPARE(help->VScroll1->value(), 0);
+        QVERIFY(parts(*help).PictureKey->isVisible());
+        QVERIFY(parts(*help).VScroll1->isVisible());
+        QCOMPARE(parts(*help).VScroll1->minimum(), 0);
+        QCOMPARE(parts(*help).VScroll1->maximum(), maximumOf(page));
+        QCOMPARE(parts(*help).VScroll1->value(), 0);
         QCOMPARE(label->y(), 0);
 
         const struct {
@@ -162,10 +184,12 @@ void HelpTest::eachLongPageScrollsOverItsRange() {
             {QAbstractSlider::SliderToMaximum, maximumOf(page)},
             {QAbstractSlider::SliderToMinimum, 0},
         };
+        const std::vector<int> topsBefore = topsOf(help);
         for (const auto& s : steps) {
-            help->VScroll1->triggerAction(s.action);
-            QCOMPARE(help->VScroll1->value(), s.value);
+            parts(*help).VScroll1->triggerAction(s.action);
+            QCOMPARE(parts(*help).VScroll1->value(), s.value);
             QCOMPARE(label->y(), px(-s.value));
+            QCOMPARE(topsOf(help), othersAt(help, label, topsBefore)); // only the chosen page moves
         }
     }
 }
@@ -186,17 +210,17 @@ void HelpTest::switchingPagesStartsFromTheTop() {
         h.start();
         FormHelp* help = openHelp(h);
         choose(help, c.first);
-        help->VScroll1->setValue(c.scrolledTo);
+        parts(*help).VScroll1->setValue(c.scrolledTo);
         QCOMPARE(shownLabel(help, c.first, 0)->y(), px(-c.scrolledTo));
 
         choose(help, c.second);
         QLabel* label = shownLabel(help, c.second, 0);
         QVERIFY(onlyVisible(help, label));
-        QCOMPARE(help->VScroll1->maximum(), maximumOf(c.second));
-        QCOMPARE(help->VScroll1->value(), 0);
+        QCOMPARE(parts(*help).VScroll1->maximum(), maximumOf(c.second));
+        QCOMPARE(parts(*help).VScroll1->value(), 0);
         QCOMPARE(label->y(), 0);
         QCOMPARE(shownLabel(help, c.first, 0)->y(), 0);
-        help->VScroll1->setValue(1000);
+        parts(*help).VScroll1->setValue(1000);
         QCOMPARE(label->y(), px(-1000));
         if (c.first != c.second) QCOMPARE(shownLabel(help, c.first, 0)->y(), 0);
     }
@@ -208,20 +232,23 @@ void HelpTest::contactPageAndBack() {
         h.start();
         FormHelp* help = openHelp(h);
         choose(help, Page::Info);
-        QTest::mouseClick(help->Author, Qt::LeftButton);
-        QVERIFY(!help->PictureKey->isVisible());
+        QTest::mouseClick(parts(*help).Author, Qt::LeftButton);
+        QVERIFY(!parts(*help).PictureKey->isVisible());
         QVERIFY(onlyVisible(help, nullptr));
-        QVERIFY(help->LabelAuteur->isVisible());
-        QVERIFY(help->Command1->isVisible());
-        QCOMPARE(help->Command1->text(), QStringLiteral("!! &Send email Now !!"));
-        QCOMPARE(help->LabelAuteur->text(), QString::fromStdString(contactCard()));
+        QVERIFY(parts(*help).LabelAuteur->isVisible());
+        QVERIFY(parts(*help).Command1->isVisible());
+        QCOMPARE(parts(*help).Command1->text(), QStringLiteral("!! &Send email Now !!"));
+        QCOMPARE(parts(*help).LabelAuteur->text(), QString::fromStdString(contactCard()));
         QVERIFY2(!QString::fromStdString(contactCard()).contains(QLatin1Char('|')), "the card's parts stand on lines of their own");
-        QCOMPARE(help->InfoShown, int16_t(-1)); // the flags stay as they were
+        // The card covers the information page without changing which page the bar moves.
+        parts(*help).VScroll1->setValue(1000);
+        QCOMPARE(shownLabel(help, Page::Info, 0)->y(), px(-1000));
+        QCOMPARE(shownLabel(help, Page::Rules, 0)->y(), 0);
 
         choose(help, back);
-        QVERIFY(!help->LabelAuteur->isVisible());
-        QVERIFY(!help->Command1->isVisible());
-        QVERIFY(help->PictureKey->isVisible());
+        QVERIFY(!parts(*help).LabelAuteur->isVisible());
+        QVERIFY(!parts(*help).Command1->isVisible());
+        QVERIFY(parts(*help).PictureKey->isVisible());
         QVERIFY(onlyVisible(help, shownLabel(help, back, 0)));
     }
 }
@@ -237,12 +264,12 @@ void HelpTest::frenchWindowShowsTheFrenchPages() {
         QLabel* french = shownLabel(help, page, 1);
         QVERIFY(onlyVisible(help, french));
         QCOMPARE(french->y(), 0);
-        help->VScroll1->setValue(2500);
+        parts(*help).VScroll1->setValue(2500);
         QCOMPARE(french->y(), px(-2500));
         QCOMPARE(shownLabel(help, page, 0)->y(), 0);
     }
-    QVERIFY(help->LabelHelp[1]->text() != help->LabelHelp[0]->text());
-    QVERIFY(help->LabelPatern[1]->text() != help->LabelPatern[0]->text());
+    QVERIFY(parts(*help).LabelHelp[1]->text() != parts(*help).LabelHelp[0]->text());
+    QVERIFY(parts(*help).LabelPatern[1]->text() != parts(*help).LabelPatern[0]->text());
 }
 
 void HelpTest::rulesNameTheMenusThePlayerSees() {
@@ -282,10 +309,10 @@ void HelpTest::pageTextsFitTheirLabels() {
         int scrollMaximum;
         const char* what;
     } cases[] = {
-        {help->LabelHelp[0], 10000, "English rules"},
-        {help->LabelHelp[1], 10000, "French rules"},
-        {help->LabelPatern[0], 4000, "English information"},
-        {help->LabelPatern[1], 4000, "French information"},
+        {parts(*help).LabelHelp[0], 10000, "English rules"},
+        {parts(*help).LabelHelp[1], 10000, "French rules"},
+        {parts(*help).LabelPatern[0], 4000, "English information"},
+        {parts(*help).LabelPatern[1], 4000, "French information"},
     };
     for (const auto& c : cases) {
         const int textHeight = c.label->heightForWidth(c.label->width());
@@ -294,9 +321,9 @@ void HelpTest::pageTextsFitTheirLabels() {
         QVERIFY2(textHeight > px(c.scrollMaximum) + 40, c.what);
         QVERIFY2(textHeight < px(c.scrollMaximum + 3550), c.what);
     }
-    const QFontMetrics fm(help->LabelAuteur->font());
+    const QFontMetrics fm(parts(*help).LabelAuteur->font());
     for (const QString& line : QString::fromStdString(contactCard()).split(QLatin1Char('\n')))
-        QVERIFY2(fm.horizontalAdvance(line) <= help->LabelAuteur->contentsRect().width(), qPrintable(line));
+        QVERIFY2(fm.horizontalAdvance(line) <= parts(*help).LabelAuteur->contentsRect().width(), qPrintable(line));
 }
 
 void HelpTest::clockPausesWhileHelpIsOpen() {
@@ -324,13 +351,13 @@ void HelpTest::mailButtonWritesToTheMakers() {
         h.mail.result = mailWorks;
         h.start();
         FormHelp* help = openHelp(h);
-        QTest::mouseClick(help->Author, Qt::LeftButton);
-        QTest::mouseClick(help->Command1, Qt::LeftButton);
+        QTest::mouseClick(parts(*help).Author, Qt::LeftButton);
+        QTest::mouseClick(parts(*help).Command1, Qt::LeftButton);
         QCOMPARE(h.mail.opened, QList<QUrl>{QUrl(QStringLiteral("mailto:") + QString::fromStdString(contactEmail()))});
         QVERIFY(h.messages.texts.isEmpty());
         QVERIFY(help->isVisible());
-        QVERIFY(help->LabelAuteur->isVisible());
-        QVERIFY(help->Command1->isVisible());
+        QVERIFY(parts(*help).LabelAuteur->isVisible());
+        QVERIFY(parts(*help).Command1->isVisible());
         QVERIFY(!h.main->isEnabled());
     }
 }
@@ -345,10 +372,10 @@ void HelpTest::aReaderHearsTheButtonsAndThePagesAndEscapeCloses() {
         if (french) h.main->French_Click();
         FormHelp* help = openHelp(h);
         QVERIFY(help);
-        QCOMPARE(help->Author->accessibleName(), help->Author->toolTip());
-        QCOMPARE(help->GameInfo->accessibleName(), help->GameInfo->toolTip());
-        QCOMPARE(help->Rules->accessibleName(), help->Rules->toolTip());
-        QVERIFY(!help->Rules->accessibleName().trimmed().isEmpty());
+        QCOMPARE(parts(*help).Author->accessibleName(), parts(*help).Author->toolTip());
+        QCOMPARE(parts(*help).GameInfo->accessibleName(), parts(*help).GameInfo->toolTip());
+        QCOMPARE(parts(*help).Rules->accessibleName(), parts(*help).Rules->toolTip());
+        QVERIFY(!parts(*help).Rules->accessibleName().trimmed().isEmpty());
         Announcer* said = help->findChild<Announcer*>();
         QVERIFY(said);
         const int language = french ? 1 : 0;
@@ -356,8 +383,8 @@ void HelpTest::aReaderHearsTheButtonsAndThePagesAndEscapeCloses() {
         QCOMPARE(said->line(), shownLabel(help, Page::Rules, language)->text());
         choose(help, Page::Info);
         QCOMPARE(said->line(), shownLabel(help, Page::Info, language)->text());
-        QTest::mouseClick(help->Author, Qt::LeftButton);
-        QCOMPARE(said->line(), help->LabelAuteur->text());
+        QTest::mouseClick(parts(*help).Author, Qt::LeftButton);
+        QCOMPARE(said->line(), parts(*help).LabelAuteur->text());
         help->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(help));
         QTest::keyClick(help, Qt::Key_Escape);

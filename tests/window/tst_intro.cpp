@@ -36,8 +36,8 @@ public:
         played << path;
         if (about) {
             ticksWhilePlaying = shared->introTicks();
-            topWhilePlaying = about->labelTopTwips();
-            timerWhilePlaying = about->Timer1->isActive();
+            topWhilePlaying = labelTopTwips(*about);
+            timerWhilePlaying = parts(*about).Timer1->isActive();
             about->Timer1_Timer();
             ticksAfterNestedTick = shared->introTicks();
         }
@@ -77,7 +77,7 @@ void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::Deferr
 void expectClosed(Harness& h, FormAbout* about) {
     QVERIFY(!parts(*h.main).formAbout.loaded());
     QVERIFY(!about->isVisible());
-    QVERIFY(!about->Timer1->isActive());
+    QVERIFY(!parts(*about).Timer1->isActive());
     QVERIFY(h.main->isEnabled());
     QCOMPARE(PlayAccess::introSound(h.shared), int16_t(0));
     QCOMPARE(h.shared.introTicks(), int16_t(0));
@@ -171,10 +171,10 @@ void IntroTest::startUpOpensTheIntroOverTheBoardDisabled() {
         QVERIFY2(!m.isEnabled(), c.what);
         QCOMPARE(about->pos(), m.frameGeometry().topLeft() + pxPoint(990, 2780));
         QCOMPARE(about->size(), pxSize(3765, 4350));
-        QCOMPARE(about->labelTopTwips(), 3600);
-        QCOMPARE(about->Label1->y(), px(3600));
-        QVERIFY(about->Timer1->isActive());
-        QCOMPARE(about->Timer1->interval(), kIntroTickMs);
+        QCOMPARE(labelTopTwips(*about), 3600);
+        QCOMPARE(parts(*about).Label1->y(), px(3600));
+        QVERIFY(parts(*about).Timer1->isActive());
+        QCOMPARE(parts(*about).Timer1->interval(), kIntroTickMs);
         QCOMPARE(PlayAccess::introSound(h.shared), int16_t(-1));
         QCOMPARE(h.shared.introTicks(), int16_t(0));
         QVERIFY(parts(m).Frame2->isVisible());
@@ -212,16 +212,16 @@ void IntroTest::firstRunPlaysTheSoundOnceAndGivesTheWindowBack() {
     QCOMPARE(probe.topWhilePlaying, -2125);
     QVERIFY2(!probe.timerWhilePlaying, "the scroll's timer rests while the sound plays");
     QCOMPARE(probe.ticksAfterNestedTick, 230);
-    QVERIFY(about->Timer1->isActive());
-    QCOMPARE(about->labelTopTwips(), -2150);
+    QVERIFY(parts(*about).Timer1->isActive());
+    QCOMPARE(labelTopTwips(*about), -2150);
 
     tick(about, 19);
-    QCOMPARE(about->labelTopTwips(), -2625);
+    QCOMPARE(labelTopTwips(*about), -2625);
     tick(about, 1);
-    QCOMPARE(about->labelTopTwips(), 3600);
+    QCOMPARE(labelTopTwips(*about), 3600);
     tick(about, 240);
     QCOMPARE(h.shared.introTicks(), int16_t(490));
-    QCOMPARE(about->labelTopTwips(), -2400);
+    QCOMPARE(labelTopTwips(*about), -2400);
     QVERIFY(about->isVisible());
     QVERIFY(!m.isEnabled());
 
@@ -249,11 +249,11 @@ void IntroTest::laterOpeningsStartAfreshWithoutSound() {
         QVERIFY(about->isVisible());
         QVERIFY2(about->isEnabled(), "a menu opening takes input");
         QVERIFY(!m.isEnabled());
-        QCOMPARE(about->labelTopTwips(), 3600);
+        QCOMPARE(labelTopTwips(*about), 3600);
         QCOMPARE(h.shared.introTicks(), int16_t(0));
         QCOMPARE(about->pos(), m.frameGeometry().topLeft() + pxPoint(990, 2780));
         tick(about, 490);
-        QCOMPARE(about->labelTopTwips(), -2400); // no pause at tick 230: the text moved every tick
+        QCOMPARE(labelTopTwips(*about), -2400); // no pause at tick 230: the text moved every tick
         QVERIFY(parts(m).formAbout.loaded());
         tick(about, 1);
         QVERIFY(!parts(m).formAbout.loaded());
@@ -282,7 +282,7 @@ void IntroTest::closeBoxClosesAMenuOpeningAtOnce() {
     // The next opening is a fresh window; the sound is no longer due.
     parts(m).MnuAboutItem->trigger();
     QVERIFY(parts(m).formAbout.loaded());
-    QCOMPARE(parts(m).formAbout.get()->labelTopTwips(), 3600);
+    QCOMPARE(labelTopTwips(*parts(m).formAbout.get()), 3600);
     tick(parts(m).formAbout.get(), 491);
     QVERIFY(h.sound.played.isEmpty());
 }
@@ -314,7 +314,7 @@ void IntroTest::timerDrivesTheScroll() {
     FormAbout* about = startWithIntro(h);
     QVERIFY(about);
     QTRY_VERIFY(h.shared.introTicks() >= 3);
-    QVERIFY(about->labelTopTwips() < 3600);
+    QVERIFY(labelTopTwips(*about) < 3600);
 }
 
 // The credits must have scrolled out of the top of the window before the label jumps back to
@@ -327,10 +327,10 @@ void IntroTest::creditsHaveLeftTheTopWhenTheyWrap() {
     int lastTop = kIntroTextStart;
     for (int top = scrollIntroText(lastTop); top < lastTop; top = scrollIntroText(top)) lastTop = top;
     QCOMPARE(lastTop, -2625);
-    const int textHeight = twips(about->Label1->heightForWidth(about->Label1->width()));
+    const int textHeight = twips(parts(*about).Label1->heightForWidth(parts(*about).Label1->width()));
     QVERIFY2(lastTop + textHeight <= 0, qPrintable(QStringLiteral("the credits are %1 twips tall").arg(textHeight)));
     // Still a text worth reading: at least three lines of the display face.
-    QVERIFY(textHeight >= 3 * twips(about->Label1->fontMetrics().height()));
+    QVERIFY(textHeight >= 3 * twips(parts(*about).Label1->fontMetrics().height()));
 }
 
 void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
@@ -339,13 +339,13 @@ void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
     parts(*h.main).MnuAboutItem->trigger();
     FormAbout* about = parts(*h.main).formAbout.get();
     QVERIFY(about);
-    about->Timer1->stop();
-    LiveCredits live(*about->Label1);
+    parts(*about).Timer1->stop();
+    LiveCredits live(*parts(*about).Label1);
     QVERIFY(!live.label->text().isEmpty());
     // One whole cycle of the scroll, from the start below the emblem to the wrap, then the
     // start once more: the letters enter at the bottom, cross the emblem and leave at the top.
     for (int step = 0; step <= 250; ++step) {
-        const int top = about->labelTopTwips();
+        const int top = labelTopTwips(*about);
         const QImage shown = about->grab().toImage().convertToFormat(QImage::Format_RGB32);
         const QImage expected = live.at(top);
         // Letters and halo are blended once into the picture instead of straight onto the
@@ -355,7 +355,7 @@ void IntroTest::everyStepShowsTheCreditsAsLaidOutLive() {
         QVERIFY2(diff <= 2, qPrintable(QStringLiteral("at top %1 twips, a channel differs by %2").arg(top).arg(diff)));
         tick(about, 1);
     }
-    QCOMPARE(about->labelTopTwips(), 3600 - 25);
+    QCOMPARE(labelTopTwips(*about), 3600 - 25);
 }
 
 VORNIX_WINDOW_TEST(IntroTest)

@@ -50,16 +50,16 @@ private:
 
 // Opens a line of the directory list the way the player does, with a double-click.
 bool doubleClickDir(FormOption& w, const QString& path) {
-    for (int i = 0; i < w.Dir1->count(); ++i) {
-        QListWidgetItem* item = w.Dir1->item(i);
+    for (int i = 0; i < parts(w).Dir1->count(); ++i) {
+        QListWidgetItem* item = parts(w).Dir1->item(i);
         if (DirList::pathOf(item) != path) continue;
-        w.Dir1->scrollToItem(item);
-        const QPoint at = w.Dir1->visualItemRect(item).center();
+        parts(w).Dir1->scrollToItem(item);
+        const QPoint at = parts(w).Dir1->visualItemRect(item).center();
         // what the system sends for a double-click: press, release, double-click, release
-        QTest::mousePress(w.Dir1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w.Dir1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseDClick(w.Dir1->viewport(), Qt::LeftButton, {}, at);
-        QTest::mouseRelease(w.Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mousePress(parts(w).Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(parts(w).Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(parts(w).Dir1->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(parts(w).Dir1->viewport(), Qt::LeftButton, {}, at);
         return true;
     }
     return false;
@@ -131,10 +131,10 @@ private slots:
         QVERIFY(w->isVisible());
         QVERIFY(w->isEnabled());
         QCOMPARE(w->windowTitle(), QStringLiteral("Options"));
-        QCOMPARE(w->MnuSave->text(), QStringLiteral("&Save"));
-        QCOMPARE(w->MnuExit->text(), QStringLiteral("&Exit"));
-        QCOMPARE(w->Text1->text().toStdString(), cwd());
-        QCOMPARE(w->Dir1->path().toStdString(), cwd());
+        QCOMPARE(parts(*w).MnuSave->text(), QStringLiteral("&Save"));
+        QCOMPARE(parts(*w).MnuExit->text(), QStringLiteral("&Exit"));
+        QCOMPARE(parts(*w).Text1->text().toStdString(), cwd());
+        QCOMPARE(parts(*w).Dir1->path().toStdString(), cwd());
         QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
         QVERIFY2(parts(*h.main).Timer1->isActive(), "the Options window leaves the clock alone");
     }
@@ -144,7 +144,7 @@ private slots:
         h.writeConfig({"QWENDO", 1, "/somewhere/else//", -1});
         h.start();
         const QByteArray before = h.read(QStringLiteral("Config.Dat"));
-        openOptions(h)->MnuExit->trigger();
+        parts(*openOptions(h)).MnuExit->trigger();
         QVERIFY(!parts(*h.main).formOption.loaded());
         QVERIFY(h.main->isEnabled());
         QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
@@ -169,8 +169,8 @@ private slots:
         h.writeConfig({"QWENDO", 1, "/data//", 0});
         h.start();
         FormOption* w = openOptions(h);
-        QCOMPARE(w->MnuSave->text(), QStringLiteral("&Sauver"));
-        QCOMPARE(w->MnuExit->text(), QStringLiteral("&Quitter"));
+        QCOMPARE(parts(*w).MnuSave->text(), QStringLiteral("&Sauver"));
+        QCOMPARE(parts(*w).MnuExit->text(), QStringLiteral("&Quitter"));
         QCOMPARE(w->windowTitle(), QStringLiteral("Options"));
     }
 
@@ -182,11 +182,11 @@ private slots:
         FormOption* w = openOptions(h);
         const QString tables = QDir::currentPath() + QStringLiteral("/tables");
         QVERIFY(doubleClickDir(*w, tables));
-        QCOMPARE(w->Dir1->path(), tables);
-        QCOMPARE(w->Text1->text(), tables);
+        QCOMPARE(parts(*w).Dir1->path(), tables);
+        QCOMPARE(parts(*w).Text1->text(), tables);
         QCOMPARE(PlayAccess::dataPath(h.shared), tables.toStdString() + "/");
 
-        w->MnuSave->trigger();
+        parts(*w).MnuSave->trigger();
         QVERIFY(!parts(*h.main).formOption.loaded());
         QVERIFY(h.main->isEnabled());
         QCOMPARE(h.read(QStringLiteral("Config.Dat")).size(), kConfigRecordSize);
@@ -209,8 +209,8 @@ private slots:
         h.writeGrids(name + QStringLiteral("/Level1.dat"), "SSSSSS AAAAAA MMMMMM BBBBBB SSSSSS AAAAAA");
         h.start();
         FormOption* w = openOptions(h);
-        QVERIFY(w->Dir1->setPath(tables));
-        w->MnuSave->trigger();
+        QVERIFY(parts(*w).Dir1->setPath(tables));
+        parts(*w).MnuSave->trigger();
         QCOMPARE(h.messages.texts, QStringList());
         QVERIFY(!parts(*h.main).formOption.loaded());
         QCOMPARE(h.savedConfig().dataPath, tables.toStdString() + "/");
@@ -265,7 +265,7 @@ private slots:
         if (language == 0) h.main->SetFrench();
         FormOption* w = openOptions(h);
         const QString target = QDir::currentPath() + "/" + name;
-        QVERIFY(w->Dir1->setPath(target));
+        QVERIFY(parts(*w).Dir1->setPath(target));
         QCOMPARE(PlayAccess::dataPath(h.shared), target.toStdString() + "/");
 
         w->MnuSave_Click();
@@ -295,8 +295,8 @@ private slots:
             w = openOptions(h);
         }
         QVERIFY(w);
-        QCOMPARE(w->Text1->text(), locked);
-        QCOMPARE(w->Dir1->path(), locked);
+        QCOMPARE(parts(*w).Text1->text(), locked);
+        QCOMPARE(parts(*w).Dir1->path(), locked);
         QCOMPARE(PlayAccess::dataPath(h.shared), locked.toStdString() + "/");
         QVERIFY(QDir::setCurrent(h.dir.path()));
     }
@@ -319,9 +319,9 @@ private slots:
         Harness h;
         h.start();
         FormOption* w = openOptions(h);
-        QVERIFY(w->Drive1->count() >= 1);
-        QCOMPARE(w->Drive1->itemData(0).toString(), QStringLiteral("/"));
-        QCOMPARE(w->Drive1->currentData().toString(), QStorageInfo(QDir::currentPath()).rootPath());
+        QVERIFY(parts(*w).Drive1->count() >= 1);
+        QCOMPARE(parts(*w).Drive1->itemData(0).toString(), QStringLiteral("/"));
+        QCOMPARE(parts(*w).Drive1->currentData().toString(), QStorageInfo(QDir::currentPath()).rootPath());
     }
 
     void choosingADriveMovesTheDirectoryList() {
@@ -332,13 +332,13 @@ private slots:
         const bool hereOnRoot = QStorageInfo(here).rootPath() == QStringLiteral("/");
         if (hereOnRoot) {
             // move away first, so that choosing the root volume has something to undo
-            QVERIFY(w->Dir1->setPath(QStringLiteral("/")));
-            w->Drive1->setCurrentIndex(-1);
+            QVERIFY(parts(*w).Dir1->setPath(QStringLiteral("/")));
+            parts(*w).Drive1->setCurrentIndex(-1);
         }
-        w->Drive1->setCurrentIndex(0); // "/"
+        parts(*w).Drive1->setCurrentIndex(0); // "/"
         const QString expected = hereOnRoot ? here : QStringLiteral("/");
-        QCOMPARE(w->Dir1->path(), expected);
-        QCOMPARE(w->Text1->text(), expected);
+        QCOMPARE(parts(*w).Dir1->path(), expected);
+        QCOMPARE(parts(*w).Text1->text(), expected);
         QCOMPARE(PlayAccess::dataPath(h.shared), expected.toStdString() + "/");
     }
 
@@ -346,13 +346,13 @@ private slots:
         Harness h;
         h.start();
         FormOption* w = openOptions(h);
-        const int before = w->Drive1->currentIndex();
+        const int before = parts(*w).Drive1->currentIndex();
         const QString missing = QStringLiteral("/no-such-volume-%1").arg(QCoreApplication::applicationPid());
-        w->Drive1->addItem(missing, missing);
-        w->Drive1->setCurrentIndex(w->Drive1->count() - 1);
-        QCOMPARE(w->Drive1->currentIndex(), before);
-        QCOMPARE(w->Dir1->path().toStdString(), cwd());
-        QCOMPARE(w->Text1->text().toStdString(), cwd());
+        parts(*w).Drive1->addItem(missing, missing);
+        parts(*w).Drive1->setCurrentIndex(parts(*w).Drive1->count() - 1);
+        QCOMPARE(parts(*w).Drive1->currentIndex(), before);
+        QCOMPARE(parts(*w).Dir1->path().toStdString(), cwd());
+        QCOMPARE(parts(*w).Text1->text().toStdString(), cwd());
         QCOMPARE(PlayAccess::dataPath(h.shared), cwd() + "/");
     }
 
@@ -364,17 +364,17 @@ private slots:
         h.start();
         FormOption* w = openOptions(h);
         QStringList paths;
-        for (int i = 0; i < w->Dir1->count(); ++i) paths << DirList::pathOf(w->Dir1->item(i));
+        for (int i = 0; i < parts(*w).Dir1->count(); ++i) paths << DirList::pathOf(parts(*w).Dir1->item(i));
         const QString here = QDir::currentPath();
         QCOMPARE(paths.first(), QStringLiteral("/"));
         QCOMPARE(paths.mid(paths.indexOf(here)), (QStringList{here, here + "/Alpha", here + "/beta"}));
-        QCOMPARE(DirList::pathOf(w->Dir1->currentItem()), here);
+        QCOMPARE(DirList::pathOf(parts(*w).Dir1->currentItem()), here);
         // opening the parent line goes up
         const QString parent = QFileInfo(here).absolutePath();
         QVERIFY(doubleClickDir(*w, parent));
-        QCOMPARE(w->Text1->text(), parent);
-        QVERIFY(!w->Dir1->setPath(here + "/file.txt"));
-        QCOMPARE(w->Dir1->path(), parent);
+        QCOMPARE(parts(*w).Text1->text(), parent);
+        QVERIFY(!parts(*w).Dir1->setPath(here + "/file.txt"));
+        QCOMPARE(parts(*w).Dir1->path(), parent);
     }
 };
 

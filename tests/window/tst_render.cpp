@@ -252,14 +252,14 @@ void RenderTest::eachEntryKeepsItsNameWindow() {
     QVERIFY(first);
     game(30); // 1080, while the first name window is open
     QCOMPARE(parts(m).formWin.get(), first.data()); // no second window over the first
-    first->TextName->setText(QStringLiteral("Ada"));
-    QTest::mouseClick(first->Command1, Qt::LeftButton);
+    parts(*first).TextName->setText(QStringLiteral("Ada"));
+    QTest::mouseClick(parts(*first).Command1, Qt::LeftButton);
     QVERIFY(h.messages.texts.filter(QStringLiteral("stored")).isEmpty());
     FormWin* second = parts(m).formWin.get();
     QVERIFY(second);
     QVERIFY(second != first.data());
-    second->TextName->setText(QStringLiteral("Bob"));
-    QTest::mouseClick(second->Command1, Qt::LeftButton);
+    parts(*second).TextName->setText(QStringLiteral("Bob"));
+    QTest::mouseClick(parts(*second).Command1, Qt::LeftButton);
     QVERIFY(!parts(m).formWin.loaded());
     QVERIFY(h.messages.texts.filter(QStringLiteral("stored")).isEmpty());
     const QByteArray table = h.read(QStringLiteral("Pts1.Dat"));
@@ -441,7 +441,7 @@ private:
         const QString name = QStringLiteral("P%1").arg(++names_);
         note(QStringLiteral("Save ") + name);
         const int said = static_cast<int>(h_.messages.texts.size());
-        win->TextName->setText(name);
+        parts(*win).TextName->setText(name);
         if (entries_.empty()) {
             failure_ = QStringLiteral("a name window opened with no entry that enters");
             return;
@@ -449,7 +449,7 @@ private:
         const Entry e = entries_.front();
         entries_.pop_front();
         const QByteArray before = h_.read(e.table);
-        QTest::mouseClick(win->Command1, Qt::LeftButton);
+        QTest::mouseClick(parts(*win).Command1, Qt::LeftButton);
         const QByteArray after = h_.read(e.table);
         if (h_.messages.texts.size() == said) {
             bool found = false;

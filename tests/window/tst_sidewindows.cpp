@@ -54,8 +54,8 @@ void SideWindowsTest::nameWindowStaysUsableWhileAnotherWindowDisablesTheMain() {
         QVERIFY2(other.open(h), other.what);
         QVERIFY2(!h.main->isEnabled(), other.what);
         QVERIFY2(win->isEnabled(), other.what);
-        QTest::keyClicks(win->TextName, QStringLiteral("Ida"));
-        QTest::mouseClick(win->Command1, Qt::LeftButton);
+        QTest::keyClicks(parts(*win).TextName, QStringLiteral("Ida"));
+        QTest::mouseClick(parts(*win).Command1, Qt::LeftButton);
         QVERIFY2(!win || !win->isVisible(), other.what);
         QCOMPARE(h.read(QStringLiteral("Pts1.Dat")).mid(2, 3), QByteArray("Ida"));
     }

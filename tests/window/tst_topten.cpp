@@ -94,9 +94,9 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
     QCOMPARE(list->size(), pxSize(3135, 4035));
     QCOMPARE(list->geometry().topLeft(), pxPoint(4440, 3555)); // the client area's corner
     QVERIFY(list->windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(list->Label1->text(), QStringLiteral("Top 10"));
-    QCOMPARE(list->List1->geometry(), pxRect(240, 360, 2175, 2460));
-    QVERIFY(!list->List1->isSortingEnabled());
+    QCOMPARE(parts(*list).Label1->text(), QStringLiteral("Top 10"));
+    QCOMPARE(parts(*list).List1->geometry(), pxRect(240, 360, 2175, 2460));
+    QVERIFY(!parts(*list).List1->isSortingEnabled());
     list->close();
 
     FormWin* win = h.finishGame(50);
@@ -105,13 +105,13 @@ void TopTenTest::windowsHaveTheirCaptionsPlacesAndTexts() {
     QCOMPARE(win->size(), pxSize(4575, 3195));
     QCOMPARE(win->geometry().topLeft(), pxPoint(3705, 3840));
     QVERIFY(win->windowFlags().testFlag(Qt::Tool));
-    QCOMPARE(win->Label1->text(), QStringLiteral("Congratulation!"));
-    QCOMPARE(win->Label2->text(), QStringLiteral("You AreIn the Top 10"));
-    QCOMPARE(win->Frame1->title(), QStringLiteral(" Your Name "));
-    QCOMPARE(win->Command1->text(), QStringLiteral("&Save"));
-    QVERIFY(win->Command1->picture());
-    QVERIFY(win->TextName->text().isEmpty());
-    QVERIFY(win->TextName->maxLength() > 32767); // no length limit of its own
+    QCOMPARE(parts(*win).Label1->text(), QStringLiteral("Congratulation!"));
+    QCOMPARE(parts(*win).Label2->text(), QStringLiteral("You AreIn the Top 10"));
+    QCOMPARE(parts(*win).Frame1->title(), QStringLiteral(" Your Name "));
+    QCOMPARE(parts(*win).Command1->text(), QStringLiteral("&Save"));
+    QVERIFY(parts(*win).Command1->picture());
+    QVERIFY(parts(*win).TextName->text().isEmpty());
+    QVERIFY(parts(*win).TextName->maxLength() > 32767); // no length limit of its own
     QVERIFY(h.main->isEnabled());                 // the name window leaves the main window usable
 }
 
@@ -121,13 +121,13 @@ void TopTenTest::frenchTextsOfTheNameWindow() {
     FormWin* win = h.finishGame(50);
     QVERIFY(win);
     QCOMPARE(win->windowTitle(), QStringLiteral("I' m So Good"));
-    QCOMPARE(win->Label1->text(), QStringLiteral("Félicitations!"));
-    QCOMPARE(win->Label2->text(), QStringLiteral("Vous Entrez Au Top 10"));
-    QCOMPARE(win->Frame1->title(), QStringLiteral(" Votre Nom "));
-    QCOMPARE(win->Command1->text(), QStringLiteral("&Sauver"));
+    QCOMPARE(parts(*win).Label1->text(), QStringLiteral("Félicitations!"));
+    QCOMPARE(parts(*win).Label2->text(), QStringLiteral("Vous Entrez Au Top 10"));
+    QCOMPARE(parts(*win).Frame1->title(), QStringLiteral(" Votre Nom "));
+    QCOMPARE(parts(*win).Command1->text(), QStringLiteral("&Sauver"));
     // The longer caption still fits beside the picture, clear of the button's bevel.
-    const int room = win->Command1->width() - win->Command1->picture()->size().width() - 8;
-    QVERIFY(QFontMetrics(win->Command1->font()).horizontalAdvance(QStringLiteral("Sauver")) <= room);
+    const int room = parts(*win).Command1->width() - parts(*win).Command1->picture()->size().width() - 8;
+    QVERIFY(QFontMetrics(parts(*win).Command1->font()).horizontalAdvance(QStringLiteral("Sauver")) <= room);
 }
 
 void TopTenTest::nameWindowOpensOnlyWhenTheCheckAnswers_data() {
@@ -183,8 +183,8 @@ void TopTenTest::threeGamesEndWhileOneNameWindowIsOpen() {
         FormWin* win = parts(*h.main).formWin.get();
         QVERIFY2(win, g.name);
         QVERIFY(win->isVisible());
-        win->TextName->setText(QString::fromLatin1(g.name));
-        QTest::mouseClick(win->Command1, Qt::LeftButton);
+        parts(*win).TextName->setText(QString::fromLatin1(g.name));
+        QTest::mouseClick(parts(*win).Command1, Qt::LeftButton);
     }
     QVERIFY(!parts(*h.main).formWin.loaded());
     QVERIFY(h.messages.texts.isEmpty());
@@ -210,8 +210,8 @@ void TopTenTest::saveWritesTheTotalTheCheckFound() {
     QCOMPARE(parts(*h.main).PointS->text(), QStringLiteral("000"));
     QCOMPARE(int(PlayAccess::counters(h.shared).CurrentLevel), 4);
     h.messages.texts.clear();
-    win->TextName->setText(QStringLiteral("Renée Fairweather-Longname"));
-    QTest::mouseClick(win->Command1, Qt::LeftButton);
+    parts(*win).TextName->setText(QStringLiteral("Renée Fairweather-Longname"));
+    QTest::mouseClick(parts(*win).Command1, Qt::LeftButton);
 
     QVERIFY(!parts(*h.main).formWin.loaded());
     QVERIFY(h.messages.texts.isEmpty());
@@ -247,8 +247,8 @@ void TopTenTest::saveAfterAnotherCopyChangedTheTable() {
     FormWin* win = h.finishGame(120);
     QVERIFY(win);
     h.writeFile(QStringLiteral("Pts1.Dat"), byTheOtherCopy);
-    win->TextName->setText(QStringLiteral("Kim"));
-    QTest::mouseClick(win->Command1, Qt::LeftButton);
+    parts(*win).TextName->setText(QStringLiteral("Kim"));
+    QTest::mouseClick(parts(*win).Command1, Qt::LeftButton);
     QVERIFY(!parts(*h.main).formWin.loaded());
     QCOMPARE(h.messages.texts, messages);
     QCOMPARE(h.read(QStringLiteral("Pts1.Dat")), after);
@@ -263,11 +263,11 @@ void TopTenTest::returnSavesAsSaveDoesAndTheSaveIsSaid() {
     QVERIFY(win);
     // Said by itself as the window opens where lines are announcements (tst_announcer).
     if (!kQtAnnounces)
-        QCOMPARE(win->TextName->accessibleDescription(), QStringLiteral("Congratulation! You AreIn the Top 10"));
+        QCOMPARE(parts(*win).TextName->accessibleDescription(), QStringLiteral("Congratulation! You AreIn the Top 10"));
     Announcer* said = h.main->findChild<Announcer*>();
     QVERIFY(said);
-    win->TextName->setText(QStringLiteral("Kim"));
-    QTest::keyClick(win->TextName, Qt::Key_Return);
+    parts(*win).TextName->setText(QStringLiteral("Kim"));
+    QTest::keyClick(parts(*win).TextName, Qt::Key_Return);
     QVERIFY(!parts(*h.main).formWin.loaded());
     QVERIFY(h.messages.texts.isEmpty());
     const QByteArray after = h.read(QStringLiteral("Pts1.Dat"));
@@ -288,7 +288,7 @@ void TopTenTest::titleBarCloseWritesNothingAndRedrawsTheBoard() {
     PlayAccess::board(h.shared).PlayerGrid[35] = 2;
     const Picture* mask = Art::get().overlay(2);
     QVERIFY(!parts(*h.main).Cell[35]->content().painted.contains(mask));
-    win->TextName->setText(QStringLiteral("Nobody"));
+    parts(*win).TextName->setText(QStringLiteral("Nobody"));
     win->close();
 
     QVERIFY(!parts(*h.main).formWin.loaded());
@@ -327,7 +327,7 @@ void TopTenTest::saveThatCannotStoreTellsThePlayer() {
         QVERIFY(QDir(h.dir.path()).mkdir(table));
     }
     const QByteArray before = h.read(table);
-    win->TextName->setText(QStringLiteral("Zed"));
+    parts(*win).TextName->setText(QStringLiteral("Zed"));
     win->Command1_Click();
 
     QCOMPARE(h.messages.texts, QStringList{message});
@@ -376,7 +376,7 @@ void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
         FormScore* list = parts(*h.main).formScore.get();
         QVERIFY(list);
         QStringList shown;
-        for (int i = 0; i < list->List1->count(); ++i) shown << list->List1->item(i)->text();
+        for (int i = 0; i < parts(*list).List1->count(); ++i) shown << parts(*list).List1->item(i)->text();
         QCOMPARE(shown, expected);
         list->close();
     }
@@ -385,8 +385,8 @@ void TopTenTest::listShowsTheTenEntriesAndStartsEmptyEachTime() {
     h.main->MnuLItem_Click(4);
     FormScore* list = parts(*h.main).formScore.get();
     QVERIFY(list);
-    QCOMPARE(list->List1->count(), 10);
-    QCOMPARE(list->List1->item(9)->text(), QStringLiteral("00000   ") + blanks);
+    QCOMPARE(parts(*list).List1->count(), 10);
+    QCOMPARE(parts(*list).List1->item(9)->text(), QStringLiteral("00000   ") + blanks);
     QVERIFY(QFile::exists(h.path(QStringLiteral("Pts4.Dat"))));
     QCOMPARE(h.read(QStringLiteral("Pts4.Dat")), QByteArray());
     list->close();
@@ -402,9 +402,9 @@ void TopTenTest::aLineIsCutOnlyWhenItsCharactersDoNotFit() {
     FormScore* list = parts(*h.main).formScore.get();
     QVERIFY(list);
     auto* style = new DrawnLines;
-    style->setParent(list->List1);
-    list->List1->setStyle(style);
-    list->List1->grab();
+    style->setParent(parts(*list).List1);
+    parts(*list).List1->setStyle(style);
+    parts(*list).List1->grab();
     const QString ellipsis(QChar(0x2026));
     const struct {
         const char* entry;

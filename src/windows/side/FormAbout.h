@@ -15,8 +15,20 @@ class QTimer;
 
 namespace vx {
 
-class FormAbout : public SideWindow {
+namespace test {
+struct WindowAccess;
+}
+
+// The window's timer and credits label: only the window and the window tests' support reach them.
+struct FormAboutParts {
+    QTimer* Timer1 = nullptr;
+    QLabel* Label1 = nullptr;
+};
+
+class FormAbout : public SideWindow, private FormAboutParts {
     Q_OBJECT
+    friend struct test::WindowAccess;
+
 public:
     // What the window asks of the game: the intro's count of ticks lives there, as the sound
     // plays once per run.
@@ -32,19 +44,14 @@ public:
     // Over the board: below the motif frame, just inside the board's frame.
     void placeOverBoard();
 
-    int labelTopTwips() const { return labelTop_; }
-    // Where the credits are drawn, halo included, in the window's pixels.
-    QRect creditsRect() const;
-
-    QTimer* Timer1 = nullptr;
-    QLabel* Label1 = nullptr;
-
 protected:
     void closing() override;
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Where the credits are drawn, halo included, in the window's pixels.
+    QRect creditsRect() const;
     void setLabelTop(int twips);
     const QPixmap& credits(); // made on first use at the window's pixel ratio
     bool playSound(); // false when the window went away meanwhile

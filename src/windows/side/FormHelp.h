@@ -18,17 +18,12 @@ class GraphicButton;
 class PictureBox;
 struct Services;
 
-class FormHelp : public SideWindow {
-    Q_OBJECT
-public:
-    explicit FormHelp(MainWindow& main); // its Form_Load
+namespace test {
+struct WindowAccess;
+}
 
-    void Rules_Click();
-    void GameInfo_Click();
-    void Author_Click();
-    void VScroll1_Change();
-    void Command1_Click();
-
+// The window's controls: only the window and the window tests' support reach them.
+struct FormHelpParts {
     QFrame* Frame1 = nullptr;
     GraphicButton* Author = nullptr;
     GraphicButton* GameInfo = nullptr;
@@ -39,15 +34,29 @@ public:
     std::array<QLabel*, 2> LabelPatern{}; // where the game comes from: 0 English, 1 French
     GraphicButton* Command1 = nullptr;
     QLabel* LabelAuteur = nullptr;
+};
 
-    int16_t RulesShown = 0;
-    int16_t InfoShown = 0;
+class FormHelp : public SideWindow, private FormHelpParts {
+    Q_OBJECT
+    friend struct test::WindowAccess;
+
+public:
+    explicit FormHelp(MainWindow& main); // its Form_Load
+
+    void Rules_Click();
+    void GameInfo_Click();
+    void Author_Click();
+    void VScroll1_Change();
+    void Command1_Click();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     int page() const; // the label index of the current language
+    // The long page the scroll bar moves: -1 for the one shown last, 0 for the other.
+    int16_t RulesShown = 0;
+    int16_t InfoShown = 0;
     Announcer* announcer_ = nullptr; // reads a page as it is chosen
 };
 

@@ -45,8 +45,26 @@ private:
     QString path_;
 };
 
-class FormOption : public SideWindow {
+namespace test {
+struct WindowAccess;
+}
+
+// The window's menu and controls: only the window and the window tests' support reach them.
+struct FormOptionParts {
+    QMenuBar* menuBar = nullptr;
+    QAction* MnuSave = nullptr;
+    QAction* MnuExit = nullptr;
+    QFrame* Frame1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QComboBox* Drive1 = nullptr;
+    DirList* Dir1 = nullptr;
+    QLineEdit* Text1 = nullptr;
+};
+
+class FormOption : public SideWindow, private FormOptionParts {
     Q_OBJECT
+    friend struct test::WindowAccess;
+
 public:
     // What the window asks of the game.
     struct Calls {
@@ -61,15 +79,6 @@ public:
     void Dir1_Change();
     void MnuSave_Click();
     void MnuExit_Click();
-
-    QMenuBar* menuBar = nullptr;
-    QAction* MnuSave = nullptr;
-    QAction* MnuExit = nullptr;
-    QFrame* Frame1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QComboBox* Drive1 = nullptr;
-    DirList* Dir1 = nullptr;
-    QLineEdit* Text1 = nullptr;
 
 private:
     void fillDrives();

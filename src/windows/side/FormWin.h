@@ -14,8 +14,23 @@ namespace vx {
 
 class GraphicButton;
 
-class FormWin : public SideWindow {
+namespace test {
+struct WindowAccess;
+}
+
+// The window's controls: only the window and the window tests' support reach them.
+struct FormWinParts {
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QGroupBox* Frame1 = nullptr;
+    QLineEdit* TextName = nullptr;
+    GraphicButton* Command1 = nullptr;
+};
+
+class FormWin : public SideWindow, private FormWinParts {
     Q_OBJECT
+    friend struct test::WindowAccess;
+
 public:
     // Saves a name for the entry the top-ten check found; answers a message to show, or nothing.
     using SaveName = std::function<std::string(const std::string& name)>;
@@ -23,12 +38,6 @@ public:
     // hears `congratulation` as the window opens.
     FormWin(MainWindow& main, SaveName save, const QString& congratulation);
     void Command1_Click();
-
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QGroupBox* Frame1 = nullptr;
-    QLineEdit* TextName = nullptr;
-    GraphicButton* Command1 = nullptr;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
