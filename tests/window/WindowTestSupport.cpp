@@ -190,4 +190,69 @@ std::vector<SideWindowCase> sideWindows() {
     };
 }
 
+// The first things the main window shows otherwise than the game says, or nothing.
+QString renderDifferences(Harness& h) {
+    FormStart& m = *h.main;
+    const Play& s = h.shared;
+    const ControlStates c = s.controls();
+    const bool usable = s.mainUsable();
+    QStringList out;
+    const auto compare = [&](const QString& what, bool shown, bool expected) {
+        if (shown != expected) out << what + (shown ? QStringLiteral(" usable") : QStringLiteral(" greyed"));
+    };
+    compare(QStringLiteral("the main window"), m.isEnabled(), usable);
+    // Each menu, and each item as a player meets it: in a menu that opens, greyed or not.
+    const struct {
+        const char* name;
+        QMenu* menu;
+        bool shown;
+    } menus[] = {
+        {"File", parts(m).FileMenu, c.fileMenu},       {"New", parts(m).MnuNew, c.fileMenu},
+        {"Score", parts(m).MnuScoreItem, c.fileMenu},  {"Vornix", parts(m).MnuPatern, c.patternMenu},
+        {"Save", parts(m).MnuSaveItem, c.patternMenu && c.saveMenu}, {"Option", parts(m).MnuOption, c.optionMenu},
+        {"Help", parts(m).MnuHelp, true},
+    };
+    for (const auto& mn : menus) {
+        compare(QString::fromLatin1(mn.name), menuShown(mn.menu), usable && mn.shown);
+        for (QAction* item : mn.menu->actions()) {
+            if (item->isSeparator() || item->menu()) continue;
+            bool itemOn = true;
+            if (item == parts(m).MnuCreateItem) itemOn = c.createItem;
+            if (item == parts(m).MnuStopItem) itemOn = c.abortItem;
+            compare(QString::fromLatin1(mn.name) + QStringLiteral(" > ") + item->text(),
+                    menuShown(mn.menu) && item->isEnabled(), usable && mn.shown && itemOn);
+        }
+    }
+    compare(QStringLiteral("Frame1"), parts(m).Frame1->isEnabled(), usable && c.frame1);
+    compare(QStringLiteral("the hint button"), parts(m).Motif[4]->isEnabled(), usable && c.frame1 && c.hintAndBulb);
+    compare(QStringLiteral("the bulb"), parts(m).Solution->isEnabled(), usable && c.frame1 && c.hintAndBulb);
+    compare(QStringLiteral("the clock's timer"), parts(m).Timer1->isActive(), s.clockOn());
+    // With no game under way nothing can make the clock count.
+    if (parts(m).Timer1->isActive() && s.phase() != Phase::Playing) out << QStringLiteral("a clock runs with no game");
+    if (parts(m).PointS->text() != q(s.pointsShown())) out << QStringLiteral("points ") + parts(m).PointS->text();
+    if (parts(m).Temps->text() != q(s.timeShown())) out << QStringLiteral("time ") + parts(m).Temps->text();
+    return out.join(QStringLiteral("; "));
+}
+
+// Draws the started main window for the first time, as its exposure does, and runs what waits
+// for that drawing: the start-up intro opens.
+void drawStartedMainWindow() {
+    QWindowSystemInterface::flushWindowSystemEvents();
+    QCoreApplication::sendPostedEvents();
+}
+
+// A start as a player gets it: the intro opens over the main window once it is drawn.
+FormAbout* launchWithIntro(Harness& h) {
+    h.launch();
+    drawStartedMainWindow();
+    return parts(*h.main).formAbout.get();
+}
+
+// The intro's own clock, `times` steps of its scroll; it closes by itself after the last.
+void tickIntro(FormAbout* about, int times) {
+    const QPointer<FormAbout> alive(about);
+    for (int i = 0; i < times && alive && !alive->isUnloading(); ++i) alive->Timer1_Timer();
+}
+
+
 } // namespace vx::test

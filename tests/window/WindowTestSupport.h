@@ -24,6 +24,7 @@
 #include <vector>
 
 namespace vx {
+class FormAbout;
 class FormResultat;
 class FormWin;
 } // namespace vx
@@ -128,6 +129,18 @@ struct Harness {
 // Activates a window and waits for the window system to have done it (a side window counts as
 // active with its parent before it is), its events handled.
 void activateAndSettle(QWidget* w);
+
+// The first things the main window shows otherwise than the game says (its enabled state, each
+// menu and item as a player meets it, the motif frame, the hint button and the bulb, the clock's
+// timer and the counters), or nothing.
+QString renderDifferences(Harness& h);
+// Draws the started main window for the first time, as its exposure does, and runs what waits
+// for that drawing: the start-up intro opens.
+void drawStartedMainWindow();
+// A start as a player gets it, up to the intro opened over the main window once it is drawn.
+FormAbout* launchWithIntro(Harness& h);
+// The intro's own clock, `times` steps of its scroll; it closes by itself after the last.
+void tickIntro(FormAbout* about, int times);
 
 // Form_Load and the start-up intro played to its end, as Harness::start does.
 void startAsPlayer(FormStart& main);
