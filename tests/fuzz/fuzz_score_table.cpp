@@ -78,10 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::set<std::string> files = listing();
     ScoreBuffers buffers{};
 
-    int16_t scoreRank = 77;
-    const TopTenCheck check = CheckTopTen(dir, level, total, buffers, scoreRank);
+    const TopTenCheck check = CheckTopTen(dir, level, total, buffers);
     if (!goodLevel) { // a level outside 1..4 opens nothing and answers 0
-        FUZZ_CHECK(check.answer == 0 && !check.failed && scoreRank == 77);
+        FUZZ_CHECK(check.answer == 0 && !check.failed);
         FUZZ_CHECK(WriteScore(dir, level, TopTenCheck{1, false}, total, name, buffers) == SaveOutcome::Failed);
         FUZZ_CHECK(ShowScores(dir, level, buffers).empty());
         FUZZ_CHECK(readWhole(path) == before && listing() == files);
@@ -92,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<uint8_t> expect = before;
     const int64_t count = roundedCount(static_cast<int64_t>(before.size()), kSize);
     if (count > 32767) {
-        FUZZ_CHECK(check.failed && check.answer == 1 && scoreRank == 77 && readWhole(path) == before);
+        FUZZ_CHECK(check.failed && check.answer == 1 && readWhole(path) == before);
         return 0;
     }
     if (count == 0)
@@ -102,14 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (total > i16(recordAt(expect, r, kSize).data())) rank = r;
     FUZZ_CHECK(!check.failed);
     FUZZ_CHECK(check.answer == rank);
-    FUZZ_CHECK(scoreRank == (rank ? rank : 77));
     FUZZ_CHECK(readWhole(path) == expect);
 
     // The name window's Save on that check, with the table as the check left it: the entry goes
     // at the rank found, that one record and nothing else.
     const SaveOutcome first = WriteScore(dir, level, check, total, name, buffers);
     FUZZ_CHECK((first == SaveOutcome::Stored) == check.rankFound());
-    if (first == SaveOutcome::Stored) putRecord(expect, scoreRank, entryRecord(total, name));
+    if (first == SaveOutcome::Stored) putRecord(expect, check.answer, entryRecord(total, name));
     FUZZ_CHECK(readWhole(path) == expect);
 
     // A second Save on the same check, claiming any rank, once the table has changed since, with

@@ -56,14 +56,15 @@ const char* opName(Op op) {
 bool run(Op op, const std::string& dataPath) {
     GridRecord grid;
     ScoreBuffers buffers{};
-    int16_t rank = 0;
     ConfigBytes config{};
     switch (op) {
     case Op::Load: return loadGridFile(dataPath + "Level1.dat", grid).ok;
     case Op::Append: return appendGridFile(dataPath + "Level1.dat", test::cycling(), grid) == TableAppend::Appended;
     case Op::Check: {
-        const TopTenCheck c = CheckTopTen(dataPath, 1, 120, buffers, rank);
-        EXPECT_EQ(c.answer, c.failed ? 1 : rank) << "a failed check still answers 1";
+        const TopTenCheck c = CheckTopTen(dataPath, 1, 120, buffers);
+        if (c.failed) {
+            EXPECT_EQ(c.answer, 1) << "a failed check still answers 1";
+        }
         return !c.failed;
     }
     case Op::Write: {
@@ -213,8 +214,7 @@ TEST_F(HostileDirectory, FullDiskStillRewritesInPlace) {
     EXPECT_TRUE(load.ok);
     EXPECT_EQ(load.k, 2);
     ScoreBuffers buffers{};
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(data(), 1, 250, buffers, rank);
+    const TopTenCheck check = CheckTopTen(data(), 1, 250, buffers);
     EXPECT_EQ(check.answer, 2);
     EXPECT_EQ(WriteScore(data(), 1, check, 250, "Noor", buffers), SaveOutcome::Stored);
     const std::vector<std::string> lines = ShowScores(data(), 1, buffers);
@@ -251,13 +251,11 @@ TEST_F(HostileDirectory, FullDiskHalfwayThroughTheBlankTopTenLeavesNoEntry) {
     fs::create_directory(data());
     writeFile("Pts1.Dat", {});
     ScoreBuffers buffers{};
-    int16_t rank = 0;
     {
         const DiskFull full(5 * kScoreRecordSize);
-        EXPECT_TRUE(CheckTopTen(data(), 1, 120, buffers, rank).failed);
+        EXPECT_TRUE(CheckTopTen(data(), 1, 120, buffers).failed);
     }
     EXPECT_EQ(dir.read("data/Pts1.Dat").size(), 0u);
-    EXPECT_EQ(rank, 0);
-    EXPECT_EQ(CheckTopTen(data(), 1, 120, buffers, rank).answer, 1);
+    EXPECT_EQ(CheckTopTen(data(), 1, 120, buffers).answer, 1);
     EXPECT_EQ(dir.read("data/Pts1.Dat").size(), 10u * kScoreRecordSize);
 }

@@ -101,11 +101,9 @@ protected:
 TEST_P(CheckAgainstThreeEntries, FindsTheFirstEntryStrictlyBeaten) {
     const CheckCase& c = GetParam();
     dir.write("Pts3.Dat", topTenBytes(threeEntries()));
-    int16_t rank = 9;
-    const TopTenCheck check = CheckTopTen(dir.path(), 3, c.total, buffers, rank);
+    const TopTenCheck check = CheckTopTen(dir.path(), 3, c.total, buffers);
     EXPECT_EQ(check.answer, c.answer);
     EXPECT_FALSE(check.failed);
-    EXPECT_EQ(rank, c.answer == 0 ? 9 : c.answer); // no rank found leaves it as it was
     EXPECT_EQ(dir.read("Pts3.Dat"), topTenBytes(threeEntries())); // the check writes nothing here
 }
 
@@ -134,8 +132,7 @@ protected:
 TEST_P(CheckAgainstAFullTable, EntersOnlyByBeatingAnEntry) {
     const CheckCase& c = GetParam();
     dir.write("Pts1.Dat", topTenBytes(fullTable()));
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(dir.path(), 1, c.total, buffers, rank);
+    const TopTenCheck check = CheckTopTen(dir.path(), 1, c.total, buffers);
     EXPECT_EQ(check.answer, c.answer);
     EXPECT_EQ(check.rankFound(), c.answer != 0);
     EXPECT_FALSE(check.failed);
@@ -153,11 +150,9 @@ INSTANTIATE_TEST_SUITE_P(Ranks, CheckAgainstAFullTable,
 TEST(ScoreTableTest, FirstCheckFillsAMissingTableWithTenBlanks) {
     TempDir dir;
     ScoreBuffers buffers{};
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(dir.path(), 2, 120, buffers, rank);
+    const TopTenCheck check = CheckTopTen(dir.path(), 2, 120, buffers);
     EXPECT_EQ(check.answer, 1);
     EXPECT_TRUE(check.rankFound());
-    EXPECT_EQ(rank, 1);
     EXPECT_EQ(dir.read("Pts2.Dat"), topTenBytes(test::topTen()));
     EXPECT_FALSE(dir.exists("Pts1.Dat"));
     EXPECT_EQ(buffers[0], ScoreBuffer{}); // only level 2's buffer was used
@@ -166,49 +161,42 @@ TEST(ScoreTableTest, FirstCheckFillsAMissingTableWithTenBlanks) {
 TEST(ScoreTableTest, RecordCountRoundsHalfToEvenAndShortTablesReadZerosPastTheEnd) {
     TempDir dir;
     ScoreBuffers buffers{};
-    int16_t rank = 0;
 
     // 11 bytes are half a record: they count 0, so the ten blanks are written over them.
     dir.write("Pts1.Dat", std::vector<uint8_t>(11, 0x7F));
-    EXPECT_EQ(CheckTopTen(dir.path(), 1, 5, buffers, rank).answer, 1);
+    EXPECT_EQ(CheckTopTen(dir.path(), 1, 5, buffers).answer, 1);
     EXPECT_EQ(dir.read("Pts1.Dat"), topTenBytes(test::topTen()));
 
     // 12 bytes count one record: nothing is written, and record 2 reads as score 0.
     std::vector<uint8_t> twelve = test::scoreTable({ScoreRecord::entry(300, "Ann")});
     twelve.resize(12);
     dir.write("Pts4.Dat", twelve);
-    EXPECT_EQ(CheckTopTen(dir.path(), 4, 5, buffers, rank).answer, 2);
-    EXPECT_EQ(rank, 2);
+    EXPECT_EQ(CheckTopTen(dir.path(), 4, 5, buffers).answer, 2);
     EXPECT_EQ(dir.read("Pts4.Dat"), twelve);
 }
 
-TEST(ScoreTableTest, AFailedCheckAnswersOneAndKeepsTheRank) {
+TEST(ScoreTableTest, AFailedCheckAnswersOneWithNoRankFound) {
     TempDir dir;
     ScoreBuffers buffers{};
-    int16_t rank = 7;
 
-    TopTenCheck check = CheckTopTen(dir.path() + "missing/", 1, 50, buffers, rank);
+    TopTenCheck check = CheckTopTen(dir.path() + "missing/", 1, 50, buffers);
     EXPECT_EQ(check.answer, 1);
     EXPECT_TRUE(check.failed);
     EXPECT_FALSE(check.rankFound());
-    EXPECT_EQ(rank, 7);
 
     // A directory under the table's name cannot be opened as a table either.
     std::filesystem::create_directory(dir.file("Pts2.Dat"));
-    check = CheckTopTen(dir.path(), 2, 50, buffers, rank);
+    check = CheckTopTen(dir.path(), 2, 50, buffers);
     EXPECT_TRUE(check.failed);
-    EXPECT_EQ(rank, 7);
 }
 
 TEST(ScoreTableTest, NoLevelMeansNoCheckAndNoFile) {
     TempDir dir;
     ScoreBuffers buffers{};
     for (int level : {0, 5, -1}) {
-        int16_t rank = 3;
-        const TopTenCheck check = CheckTopTen(dir.path(), level, 999, buffers, rank);
+        const TopTenCheck check = CheckTopTen(dir.path(), level, 999, buffers);
         EXPECT_EQ(check.answer, 0) << level;
         EXPECT_FALSE(check.failed) << level;
-        EXPECT_EQ(rank, 3) << level;
     }
     EXPECT_TRUE(std::filesystem::is_empty(dir.path()));
 }
@@ -219,8 +207,7 @@ TEST(ScoreTableTest, WriteOverwritesTheEntryAtItsRankWithoutMovingTheOthers) {
     TempDir dir;
     ScoreBuffers buffers{};
     dir.write("Pts3.Dat", topTenBytes(threeEntries()));
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(dir.path(), 3, 250, buffers, rank);
+    const TopTenCheck check = CheckTopTen(dir.path(), 3, 250, buffers);
     ASSERT_EQ(check.answer, 2);
     ASSERT_EQ(WriteScore(dir.path(), 3, check, 250, "Dee", buffers), SaveOutcome::Stored);
 
@@ -253,8 +240,7 @@ TEST(ScoreTableTest, WriteStoresOnlyRanksOneToTenOfARealLevel) {
 TEST(ScoreTableTest, FirstGameOfALevelShowsTheNewEntryOverNineBlanks) {
     TempDir dir;
     ScoreBuffers buffers{};
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(dir.path(), 2, 120, buffers, rank);
+    const TopTenCheck check = CheckTopTen(dir.path(), 2, 120, buffers);
     ASSERT_EQ(check.answer, 1);
     ASSERT_EQ(WriteScore(dir.path(), 2, check, 120, "Eve", buffers), SaveOutcome::Stored);
 

@@ -117,9 +117,8 @@ TEST(SharedTopTen, BothCopiesEntriesAreStored) {
         TempDir dir;
         dir.write("Pts2.Dat", topTenBytes(c.before));
         ScoreBuffers mine{}, theirs{};
-        int16_t rankA = 0, rankB = 0;
-        const TopTenCheck a = CheckTopTen(dir.path(), 2, c.first, mine, rankA);
-        const TopTenCheck b = CheckTopTen(dir.path(), 2, c.second, theirs, rankB);
+        const TopTenCheck a = CheckTopTen(dir.path(), 2, c.first, mine);
+        const TopTenCheck b = CheckTopTen(dir.path(), 2, c.second, theirs);
         ASSERT_TRUE(a.rankFound());
         ASSERT_TRUE(b.rankFound());
         EXPECT_EQ(WriteScore(dir.path(), 2, a, c.first, "First", mine), SaveOutcome::Stored);
@@ -137,12 +136,11 @@ TEST(SharedTopTen, OnlyACheckThatFoundARankSaves) {
     TempDir dir;
     dir.write("Pts1.Dat", topTenBytes(top({})));
     ScoreBuffers buffers{};
-    int16_t rank = 0;
-    const TopTenCheck none = CheckTopTen(dir.path(), 1, -10000, buffers, rank);
+    const TopTenCheck none = CheckTopTen(dir.path(), 1, -10000, buffers);
     EXPECT_EQ(WriteScore(dir.path(), 1, none, -10000, "X", buffers), SaveOutcome::Failed);
-    const TopTenCheck failed = CheckTopTen(dir.path() + "missing/", 1, 50, buffers, rank);
+    const TopTenCheck failed = CheckTopTen(dir.path() + "missing/", 1, 50, buffers);
     EXPECT_EQ(WriteScore(dir.path(), 1, failed, 50, "X", buffers), SaveOutcome::Failed);
-    const TopTenCheck found = CheckTopTen(dir.path(), 1, 50, buffers, rank);
+    const TopTenCheck found = CheckTopTen(dir.path(), 1, 50, buffers);
     EXPECT_EQ(WriteScore(dir.path() + "missing/", 1, found, 50, "X", buffers), SaveOutcome::Failed);
     EXPECT_EQ(dir.read("Pts1.Dat"), topTenBytes(top({})));
 }
@@ -194,8 +192,7 @@ TEST(TableLock, EachOperationWaitsForTheOtherCopy) {
         {"the top-ten check", "Pts1.Dat", [] { return std::vector<uint8_t>{}; },
          [](const std::string& d) {
              ScoreBuffers b{};
-             int16_t rank = 0;
-             return CheckTopTen(d, 1, 10, b, rank).answer == 1 && rank == 1;
+             return CheckTopTen(d, 1, 10, b).answer == 1;
          },
          kTopTenSize * kScoreRecordSize},
         {"saving a name", "Pts2.Dat", [] { return topTenBytes(top({})); },

@@ -14,9 +14,9 @@ namespace vx::test {
 // through the game's operations.
 struct PlayAccess {
     static Board& board(Play& p) { return p.board_; }
-    static Counters& counters(Play& p) { return p.game_; }
+    static Counters& counters(Play& p) { return p.counters_; }
     static int16_t& gridLoaded(Play& p) { return p.GridLoaded; }
-    static const Counters& counters(const Play& p) { return p.game_; }
+    static const Counters& counters(const Play& p) { return p.counters_; }
     static int16_t gridLoaded(const Play& p) { return p.GridLoaded; }
     static int16_t introSound(const Play& p) { return p.IntroSound; }
     static const std::string& dataPath(const Play& p) { return p.DataPath; } // ends in a separator

@@ -45,7 +45,6 @@ public:
     RecordFile& operator=(const RecordFile&) = delete;
 
     bool isOpen() const { return fd_ >= 0; }
-    int recordSize() const { return size_; }
     // Current length in bytes, or -1 on failure.
     int64_t length() const;
     // Reads record `recno` (from 1) into buf (recordSize bytes); bytes beyond the end read as zero.

@@ -46,8 +46,7 @@ std::string scoreFileName(int level) {
     return "Pts" + std::to_string(level) + ".Dat";
 }
 
-TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, ScoreBuffers& buffers,
-                        int16_t& scoreRank) {
+TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, ScoreBuffers& buffers) {
     const std::string file = scoreFileName(level);
     if (file.empty()) return {0, false};
     ScoreBuffer& buf = buffers[static_cast<size_t>(level - 1)];
@@ -72,7 +71,6 @@ TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, S
         std::copy_n(block.data() + (rank - 1) * kScoreRecordSize, kScoreRecordSize, buf.begin());
         // Strictly greater: an equal score keeps its place and the total looks further down.
         if (total > check.seen[static_cast<size_t>(rank - 1)].score) {
-            scoreRank = rank;
             check.answer = rank;
             return check;
         }

@@ -60,9 +60,8 @@ struct TopTenCheck {
 };
 
 // The top-ten check of `level`'s table in dataPath. A table without records first gets ten
-// blank entries. `scoreRank` takes the rank found; a check that finds none or fails leaves it.
-TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, ScoreBuffers& buffers,
-                        int16_t& scoreRank);
+// blank entries. Its answer is the rank found (see TopTenCheck).
+TopTenCheck CheckTopTen(const std::string& dataPath, int level, int16_t total, ScoreBuffers& buffers);
 
 // Where a name saved now goes when the table may have changed since the check (another copy of
 // the game shares the data folder): the same rule as the check, on the table as it is now; the

@@ -147,8 +147,8 @@ Play::LevelStart Play::startLevel(int level) {
     // A game under way is dropped without a score sheet, its clock with it.
     phase_ = Phase::Playing;
     clockStarted_ = false;
-    game_.PenaltyMinutes = game_.HintCount = game_.RightCount = game_.WrongCount = 0;
-    game_.CurrentLevel = static_cast<int16_t>(level);
+    counters_.PenaltyMinutes = counters_.HintCount = counters_.RightCount = counters_.WrongCount = 0;
+    counters_.CurrentLevel = static_cast<int16_t>(level);
 
     GridRecord& buffer = gridBuffer[static_cast<size_t>(level - 1)];
     const GridLoad load = loadGridFile(DataPath + gridFileName(level), buffer);
@@ -161,9 +161,9 @@ Play::LevelStart Play::startLevel(int level) {
     loadHidden(board_, buffer);
     points_ = "000";
     time_ = "00:00:00";
-    game_.Score = 0;
+    counters_.Score = 0;
     for (int k = 0; k < kCells; ++k) board_.setPicture(k, board_.usePatPicture);
-    game_.Seconds = game_.Hours = game_.Minutes = 0;
+    counters_.Seconds = counters_.Hours = counters_.Minutes = 0;
     GridLoaded = kTrue;
     // The clock starts once the player has read which grid comes next.
     levelMessageOpen_ = true;
@@ -180,8 +180,8 @@ void Play::levelMessageDismissed() {
 
 bool Play::tick() {
     if (!clockOn()) return false;
-    clockTick(game_);
-    time_ = clockText(game_);
+    clockTick(counters_);
+    time_ = clockText(counters_);
     return true;
 }
 
@@ -193,8 +193,8 @@ bool Play::mayDrop(int button) const {
 
 bool Play::drop(int k, int button) {
     if (!mayDrop(button) || k < 0 || k >= kCells) return false;
-    dropOnCell(board_, game_, k, button);
-    if (button == kHintPicture) points_ = std::to_string(game_.Score);
+    dropOnCell(board_, counters_, k, button);
+    if (button == kHintPicture) points_ = std::to_string(counters_.Score);
     return true;
 }
 
@@ -221,8 +221,8 @@ std::optional<ScoreSheet> Play::bulb() {
     if (phase_ != Phase::Playing || !mainUsable() || !c.frame1 || !c.hintAndBulb) return std::nullopt;
     clockStarted_ = false;
     levelMessageOpen_ = false;
-    scoreBoard(board_, game_);
-    sheet_ = makeSheet(game_);
+    scoreBoard(board_, counters_);
+    sheet_ = makeSheet(counters_);
     phase_ = Phase::Scored;
     points_ = std::to_string(sheet_.total);
     return sheet_;
@@ -234,13 +234,12 @@ Play::SheetClose Play::closeSheet() {
     out.ran = true;
     phase_ = Phase::NoGame;
     markResults(board_);
-    out.offerName = checkTopTen(game_.CurrentLevel, cint16(static_cast<double>(sheet_.total))) && nameDue();
+    out.offerName = checkTopTen(counters_.CurrentLevel, cint16(static_cast<double>(sheet_.total))) && nameDue();
     return out;
 }
 
 bool Play::checkTopTen(int level, int16_t total) {
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(DataPath, level, total, scoreBuffer, rank);
+    const TopTenCheck check = CheckTopTen(DataPath, level, total, scoreBuffer);
     if (check.answer != 0)
         waiting_.push_back(TopTenEntry{DataPath, static_cast<int16_t>(level), check.rankFound() ? check.answer : int16_t{0}, total, check.failed, check.seen});
     return check.answer != 0;

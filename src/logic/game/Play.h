@@ -222,7 +222,7 @@ private:
 
     // Module-level data of the game.
     Board board_;
-    Counters game_;
+    Counters counters_;
     int16_t GridLoaded = kFalse;
     int16_t IntroSound = kTrue;
     int16_t IntroTicks = 0;

@@ -27,6 +27,12 @@ namespace vx {
 
 namespace {
 
+// The contact card's button: a new mail to the author in the desktop's mail program.
+void SendMail(Services& services) {
+    if (!services.mail) return;
+    services.mail->open(QUrl(QStringLiteral("mailto:") + fromUtf8(contactEmail())));
+}
+
 // A little air between a page's text and the edges of the page area.
 constexpr int kPagePadding = 4;
 
@@ -138,7 +144,6 @@ FormHelp::FormHelp(MainWindow& main) : SideWindow(main, toolWindowFlags()) {
 
     announcer_ = new Announcer(this);
 
-    // The window's picture is the main window's: see paintEvent.
     RulesShown = 0;
     InfoShown = 0;
 }
@@ -196,10 +201,5 @@ void FormHelp::VScroll1_Change() {
 }
 
 void FormHelp::Command1_Click() { SendMail(main_.services()); }
-
-void SendMail(Services& services) {
-    if (!services.mail) return;
-    services.mail->open(QUrl(QStringLiteral("mailto:") + fromUtf8(contactEmail())));
-}
 
 } // namespace vx

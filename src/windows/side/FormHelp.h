@@ -60,7 +60,4 @@ private:
     Announcer* announcer_ = nullptr; // reads a page as it is chosen
 };
 
-// Opens the user's mail program on a new message to the makers; a failure is ignored.
-void SendMail(Services& services);
-
 } // namespace vx
