@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 
 using namespace vx;
 using namespace vx::test;
@@ -150,6 +151,8 @@ TEST_P(CrashStates, EveryStateReadsAsWholeOperationsAndKeepsWhatWasAcknowledged)
     const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - began);
     EXPECT_EQ(found.failureCount, 0u) << "the recorded calls:\n" << found.log;
     for (const auto& f : found.failures) ADD_FAILURE() << f;
+    // VORNIX_EXPLORER_LOG=1 prints each workload's recorded calls.
+    if (std::getenv("VORNIX_EXPLORER_LOG")) std::printf("%s", found.log.c_str());
     // A workload whose log the explorer never cut would prove nothing.
     EXPECT_GT(found.points, 2u);
     std::printf("[ explorer ] %s: %zu crash points, %zu process-crash and %zu power-cut states, %zu distinct "
