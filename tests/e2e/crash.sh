@@ -21,6 +21,18 @@ start_traced() {
 # The game's process under strace.
 traced_game() { head -n1 "/proc/$GAME_PID/task/$GAME_PID/children" | awk '{print $1}'; }
 
+# Ends the traced game (strace alone, ended, would leave the game running untraced) and waits
+# until both have ended.
+stop_traced() {
+  local game
+  game=$(traced_game 2>/dev/null || true)
+  [ -z "$game" ] || kill "$game" 2>/dev/null || true
+  wait_for 10 ended "$GAME_PID" || { [ -z "$game" ] || kill -KILL "$game" 2>/dev/null || true; }
+  wait_for 10 ended "$GAME_PID" || fail "the traced game did not end"
+  wait "$GAME_PID" 2>/dev/null || true
+  GAME_PID=""
+}
+
 # The calls made so far, in order, one name a line.
 calls_made() { grep -oE '^[0-9]+ +[a-z0-9_]+\(' "$WORK/trace.log" | awk '{print $2}' | tr -d '(' || true; }
 calls_count() { calls_made | wc -l; }
@@ -67,6 +79,9 @@ scored_game() {
   key_to "$box" Return
   wait_for 10 gone_or_end "$box" || fail "the level message did not close"
   ended "$GAME_PID" && return 0
+  # A box other than the level's message (as wide as it was in the run without a fault) says
+  # the level could not start: there is no game to score.
+  [ "${GOOD_LEVEL_BOX:-0}" = 0 ] || [ "$LEVEL_BOX_WIDTH" = "$GOOD_LEVEL_BOX" ] || return 0
   click_at "$(button_x 5)" "$(button_y 5)"
   sheet=$(window_or_end Score)
   [ -n "$sheet" ] || return 0
@@ -102,10 +117,10 @@ editor_save() {
   key_to "$MAIN" ctrl+c
   for k in $(seq 0 35); do drag_to_cell $(((k / 6) % 4)) "$k"; done
   REACHED=drawn AFTER_drawn=$(calls_count)
-  key_to "$MAIN" ctrl+F2
   # The editor ends when the grid is stored (the board goes blank), or a box tells it was not.
-  local k0 blank
+  local k0
   k0=$(look_at "$(cell_x 0)" "$(cell_y 0)")
+  key_to "$MAIN" ctrl+F2
   saved_or_told() {
     ended "$GAME_PID" && return 0
     EDITOR_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
@@ -235,7 +250,8 @@ fail_each() {
       tables_held | grep -qx "Level2.dat none" || fail "Level2.dat holds a grid though its save failed: $(tables_held)"
     else
       if [ "$n" -le "$MARK_END" ]; then op=mark; elif [ "$n" -le "$CHECK_END" ]; then op=check; else op=save; fi
-      echo "$scenario: call $n of ${#ALL[@]} ($call #${nth[$call]}) failed during the $op: reached '$REACHED'"
+      echo "$scenario: call $n of ${#ALL[@]} ($call #${nth[$call]}) failed during the $op: reached '$REACHED'" \
+        "(F1's box $LEVEL_BOX_WIDTH px wide, the level's message $GOOD_LEVEL_BOX)"
       if [ "$op" = mark ]; then
         # The level does not start: the box F1 opens is the failure's, not the level's message.
         [ "$REACHED" = level ] && [ "$LEVEL_BOX_WIDTH" != "$GOOD_LEVEL_BOX" ] ||
@@ -250,8 +266,7 @@ fail_each() {
       fi
     fi
     tables_whole strict
-    stop_processes "$GAME_PID"
-    GAME_PID=""
+    stop_traced
     told=$((told + 1))
   done
   echo "PASS: $told failed calls told"
