@@ -19,7 +19,7 @@ if [ -z "$release" ] || [ "$release" -ge 13 ] 2>/dev/null; then pkgs+=(qt6-svg-p
 case "$role" in
   play) ;;
   test)
-    pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-dev clang lld libbenchmark-dev libxdamage-dev)
+    pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-dev clang lld libbenchmark-dev libxdamage-dev strace)
     pkgs+=(lintian) # the package check
     pkgs+=(orca speech-dispatcher at-spi2-core dbus) # the screen reader test
     ;;

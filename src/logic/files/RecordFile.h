@@ -37,6 +37,20 @@ std::optional<int16_t> recordCount(int64_t length, int recordSize);
 // One open record file. Opened for reading and writing, a missing file created empty, and held
 // with an exclusive advisory lock (flock) until the destructor closes it on every path, so that
 // one operation's reads and writes never interleave with another process's.
+//
+// What a write has stored is on the disk before the write answers true, and a crash at any
+// moment leaves each record file as it was before the write or as the write left it:
+// - a write changes only the bytes that differ, and is synced (fdatasync) before it answers,
+//   under the lock, so no other copy of the game sees or acts on bytes that are not yet stored;
+// - a write that grows the file, or whose changed bytes span more than one 512-byte sector of
+//   the disk, first saves what it overwrites, and the file's length, in a rollback journal beside
+//   the table (the table's name and ".journal"), synced with the folder before the table is
+//   touched; the journal is emptied and removed once the table is synced. Opening a table whose
+//   journal holds a whole entry (a crash came between) puts the old bytes and length back first;
+// - a file this object created has its folder synced before a write to it answers true;
+// - a write or a sync that fails puts back what the file held and answers false.
+// In a folder where no journal can be made (read-only, with writable tables) the write goes in
+// place, synced, without the journal.
 class RecordFile {
 public:
     RecordFile(const std::string& path, int recordSize);
@@ -56,9 +70,25 @@ public:
     bool readBlock(int64_t first, int64_t count, std::vector<uint8_t>& out) const;
     bool writeBlock(int64_t first, const uint8_t* data, size_t bytes);
 
+    // The journal kept beside a table while a write to it is under way.
+    static std::string journalPath(const std::string& tablePath);
+
 private:
+    // Puts back what an unfinished write's journal saved; false when that cannot be done.
+    bool recover();
+    // The changed bytes `data` (n of them at `at`) written over `old` (what the range held inside
+    // the file of length `end`), with or without the journal.
+    bool writeInPlace(off_t at, const uint8_t* data, size_t n, const std::vector<uint8_t>& old, off_t end);
+    bool writeJournaled(off_t at, const uint8_t* data, size_t n, const std::vector<uint8_t>& old, off_t end);
+    // Puts back `old` at `at` and the length `end`, synced.
+    bool restore(off_t at, const std::vector<uint8_t>& old, off_t end);
+    // Syncs the folder when this object created the file and has not synced it yet.
+    bool nameStored();
+
+    std::string path_;
     int fd_ = -1;
     int size_;
+    bool created_ = false;
 };
 
 } // namespace vx
