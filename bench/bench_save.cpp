@@ -76,24 +76,21 @@ std::vector<Case> cases() {
          [](const std::string& d) {
              removeTables(d);
              vx::ScoreBuffers b{};
-             int16_t rank = 0;
-             vx::CheckTopTen(d, 1, 100, b, rank);
+             vx::CheckTopTen(d, 1, 100, b);
              for (int k = 0; k < 10; ++k) {
-                 vx::TopTenCheck c = vx::CheckTopTen(d, 1, static_cast<int16_t>(100 + k), b, rank);
+                 vx::TopTenCheck c = vx::CheckTopTen(d, 1, static_cast<int16_t>(100 + k), b);
                  vx::WriteScore(d, 1, c, static_cast<int16_t>(100 + k), "Kim", b);
              }
          },
          [](const std::string& d) {
              vx::ScoreBuffers b{};
-             int16_t rank = 0;
-             const vx::TopTenCheck c = vx::CheckTopTen(d, 1, 500, b, rank);
+             const vx::TopTenCheck c = vx::CheckTopTen(d, 1, 500, b);
              return vx::WriteScore(d, 1, c, 500, "Noor", b) == vx::SaveOutcome::Stored;
          }},
         {"a first top ten (a new table of ten blanks)", removeTables,
          [](const std::string& d) {
              vx::ScoreBuffers b{};
-             int16_t rank = 0;
-             return !vx::CheckTopTen(d, 1, 500, b, rank).failed;
+             return !vx::CheckTopTen(d, 1, 500, b).failed;
          }},
         {"a grid marked played (a level of 120)",
          [](const std::string& d) { writeFile(d + "Level1.dat", grids(120, 0)); },

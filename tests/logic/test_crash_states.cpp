@@ -26,8 +26,7 @@ const std::string kConfig = std::string(kConfigFileName);
 // The game's operations, each acknowledged as the game acknowledges it when it works.
 TopTenCheck checkTopTen(Recording& r, int16_t total) {
     ScoreBuffers buffers{};
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(kCrashData, 1, total, buffers, rank);
+    const TopTenCheck check = CheckTopTen(kCrashData, 1, total, buffers);
     EXPECT_FALSE(check.failed);
     // The name window opens on the rank found: the table it was found in counts as there.
     r.acknowledge("the top-ten check of " + std::to_string(total));

@@ -80,8 +80,7 @@ Bytes tenKims() {
 
 bool storeAt(const std::string& dir, int16_t total) {
     ScoreBuffers buffers{};
-    int16_t rank = 0;
-    const TopTenCheck check = CheckTopTen(dir, 1, total, buffers, rank);
+    const TopTenCheck check = CheckTopTen(dir, 1, total, buffers);
     return !check.failed && WriteScore(dir, 1, check, total, "Noor", buffers) == SaveOutcome::Stored;
 }
 
@@ -106,8 +105,7 @@ const Operation kOperations[] = {
      {},
      [](const std::string& dir) {
          ScoreBuffers buffers{};
-         int16_t rank = 0;
-         return !CheckTopTen(dir, 1, 120, buffers, rank).failed;
+         return !CheckTopTen(dir, 1, 120, buffers).failed;
      }},
     {"a name saved at rank 1", {{"Pts1.Dat", tenKims()}}, [](const std::string& d) { return storeAt(d, 1050); }},
     {"a name saved at rank 10", {{"Pts1.Dat", tenKims()}}, [](const std::string& d) { return storeAt(d, 150); }},
