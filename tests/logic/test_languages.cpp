@@ -234,10 +234,11 @@ TEST(AccessTextTable, EveryControlInBothLanguages) {
         {Control::Time, {"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
         {Control::Board,
          {"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
-                   "Delete or Backspace empties it; Return clicks the bulb; P reads the points and the time"},
+                   "Delete or Backspace empties it; Return clicks the bulb; R, C and B read its row, its column and "
+                   "the whole board; P reads the points and the time"},
          {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif sur sa "
                     "case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule ; "
-                    "P lit les points et le temps"}},
+                    "R, C et B lisent sa ligne, sa colonne et toute la grille ; P lit les points et le temps"}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.english.name);

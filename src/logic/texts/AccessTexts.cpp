@@ -39,10 +39,11 @@ const std::array<Pair, 11> kControls = {{
     {{"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
     {{"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
     {{"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
-               "Delete or Backspace empties it; Return clicks the bulb; P reads the points and the time"},
+               "Delete or Backspace empties it; Return clicks the bulb; R, C and B read its row, its column and the "
+               "whole board; P reads the points and the time"},
      {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif "
                 "sur sa case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule ; "
-                "P lit les points et le temps"}},
+                "R, C et B lisent sa ligne, sa colonne et toute la grille ; P lit les points et le temps"}},
 }};
 
 const std::array<std::string_view, 4> kMotifEnglish = {"skull", "atom", "mask", "barrel"};
@@ -63,23 +64,86 @@ std::string_view motifWord(int m, Lang lang) {
     return (lang == Lang::English ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
 }
 
-std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored) {
+namespace {
+
+// What a cell shows, its parts joined by `join`: "hint: skull" in a cell's name, "hint skull" in a
+// row read whole.
+std::string cellWhat(int16_t state, int16_t hidden, Lang lang, bool scored, std::string_view hintJoin,
+                     std::string_view verdictJoin) {
     const bool en = lang == Lang::English;
     std::string what;
     if (state >= 0 && state <= 3) {
         what = motifWord(state, lang);
-        if (scored) what += en ? ", right" : ", correct";
+        if (scored) (what += verdictJoin) += en ? "right" : "correct";
     } else if (state == 4) {
         what = en ? "hint" : "indice";
-        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, lang);
+        if (hidden >= 0 && hidden <= 3) (what += hintJoin) += motifWord(hidden, lang);
     } else if (state == 7) {
         what = en ? "wrong" : "faux";
     } else {
         what = en ? "empty" : "vide";
     }
+    return what;
+}
+
+// "4 motifs", "1 motif"; French has the singular for 0 and 1.
+std::string countedWord(int n, std::string_view one, std::string_view many, Lang lang) {
+    const bool singular = lang == Lang::English ? n == 1 : n <= 1;
+    return std::to_string(n) + " " + std::string(singular ? one : many);
+}
+
+} // namespace
+
+std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored) {
+    const bool en = lang == Lang::English;
+    const std::string what = cellWhat(state, hidden, lang, scored, en ? ": " : " : ", ", ");
     const std::string row = std::to_string(k / 6 + 1), column = std::to_string(k % 6 + 1);
     return en ? "Row " + row + ", column " + column + ": " + what
               : "Ligne " + row + ", colonne " + column + " : " + what;
+}
+
+std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored) {
+    return cellWhat(state, hidden, lang, scored, " ", " ");
+}
+
+std::string boardLineText(BoardLine line, int number, const std::array<std::string, 6>& words, Lang lang) {
+    const bool en = lang == Lang::English;
+    std::string s = line == BoardLine::Row ? (en ? "Row " : "Ligne ") : (en ? "Column " : "Colonne ");
+    s += std::to_string(number) + (en ? ": " : " : ");
+    for (size_t i = 0; i < words.size(); ++i) (s += i ? ", " : "") += words[i];
+    return s;
+}
+
+std::string boardText(const BoardCounts& c, Lang lang) {
+    const bool en = lang == Lang::English;
+    std::string s = en ? "Board: " : "Grille : ";
+    s += en ? countedWord(c.empty, "empty", "empty", lang) : countedWord(c.empty, "vide", "vides", lang);
+    if (c.scored) {
+        s += ", " + (en ? countedWord(c.motifs, "right", "right", lang) : countedWord(c.motifs, "correcte", "correctes", lang));
+        s += ", " + (en ? countedWord(c.wrong, "wrong", "wrong", lang) : countedWord(c.wrong, "fausse", "fausses", lang));
+    } else {
+        s += ", " + countedWord(c.motifs, "motif", "motifs", lang);
+    }
+    s += ", " + (en ? countedWord(c.hints, "hint", "hints", lang) : countedWord(c.hints, "indice", "indices", lang));
+    const size_t complete = c.completeRows.size();
+    s += en ? (complete == 1 ? ". Complete row: " : ". Complete rows: ")
+            : (complete == 1 ? ". Ligne complète : " : ". Lignes complètes : ");
+    if (complete == 0) s += en ? "none" : "aucune";
+    for (size_t i = 0; i < complete; ++i) (s += i ? ", " : "") += std::to_string(c.completeRows[i]);
+    const std::string row = std::to_string(c.cursorRow), column = std::to_string(c.cursorColumn);
+    s += en ? ". Cursor: row " + row + ", column " + column : ". Curseur : ligne " + row + ", colonne " + column;
+    return s;
+}
+
+std::string_view edgeText(Edge edge, Lang lang) {
+    const bool en = lang == Lang::English;
+    switch (edge) {
+    case Edge::Left: return en ? "Left edge" : "Bord gauche";
+    case Edge::Right: return en ? "Right edge" : "Bord droit";
+    case Edge::Top: return en ? "Top edge" : "Bord du haut";
+    case Edge::Bottom: return en ? "Bottom edge" : "Bord du bas";
+    }
+    return {};
 }
 
 std::string counterText(Control counter, std::string_view shown, Lang lang) {
