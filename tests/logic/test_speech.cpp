@@ -246,14 +246,14 @@ TEST_F(Speech, RowColumnAndBoardAreReadByWhatTheCellsShow) {
     } cases[] = {
         {"a row", BoardAction::ReadRow, 3, false, "Row 1: skull, atom, hint mask, empty, mask, barrel",
          "Ligne 1 : crâne, atome, indice masque, vide, masque, tonneau"},
-        {"a row, scored", BoardAction::ReadRow, 5, true, "Row 1: skull right, atom right, hint mask, wrong, wrong, wrong",
-         "Ligne 1 : crâne correct, atome correct, indice masque, faux, faux, faux"},
-        {"a full row", BoardAction::ReadRow, 11, false, "Row 2: atom, atom, atom, atom, atom, atom",
-         "Ligne 2 : atome, atome, atome, atome, atome, atome"},
-        {"a column", BoardAction::ReadColumn, 14, false, "Column 3: hint mask, atom, empty, empty, empty, empty",
-         "Colonne 3 : indice masque, atome, vide, vide, vide, vide"},
-        {"a column, scored", BoardAction::ReadColumn, 33, true, "Column 4: wrong, atom right, wrong, wrong, wrong, wrong",
-         "Colonne 4 : faux, atome correct, faux, faux, faux, faux"},
+        {"a row, scored", BoardAction::ReadRow, 5, true, "Row 1: skull right, atom right, hint mask, 3 wrong",
+         "Ligne 1 : crâne correct, atome correct, indice masque, 3 faux"},
+        {"a full row", BoardAction::ReadRow, 11, false, "Row 2: 6 atoms",
+         "Ligne 2 : 6 atomes"},
+        {"a column", BoardAction::ReadColumn, 14, false, "Column 3: hint mask, atom, 4 empty",
+         "Colonne 3 : indice masque, atome, 4 vides"},
+        {"a column, scored", BoardAction::ReadColumn, 33, true, "Column 4: wrong, atom right, 4 wrong",
+         "Colonne 4 : faux, atome correct, 4 faux"},
         {"the board", BoardAction::ReadBoard, 8, false,
          "Board: 25 empty, 10 motifs, 1 hint. Complete row: 2. Cursor: row 2, column 3",
          "Grille : 25 vides, 10 motifs, 1 indice. Ligne complète : 2. Curseur : ligne 2, colonne 3"},
@@ -287,6 +287,34 @@ TEST_F(Speech, RowColumnAndBoardAreReadByWhatTheCellsShow) {
     }
 }
 
+// Cells alike side by side are said once with their count, in the plural of each language;
+// cells that differ only by their verdict or their hint's motif are not alike.
+TEST(SpeechLines, CellsAlikeSideBySideAreCounted) {
+    using C = CellShown;
+    const C skull{0, 0}, skullOnAtom{0, 1}, barrel{3, 3}, hintMask{kHinted, 2}, hintSkull{kHinted, 0}, empty{kEmpty, 0},
+        wrong{kWrong, 0};
+    const struct {
+        std::array<C, 6> cells;
+        bool scored;
+        const char *english, *french;
+    } lines[] = {
+        {{skull, skull, barrel, barrel, barrel, empty}, false, "Row 4: 2 skulls, 3 barrels, empty",
+         "Ligne 4 : 2 crânes, 3 tonneaux, vide"},
+        {{hintMask, hintMask, hintSkull, empty, empty, skull}, false, "Row 4: 2 hint masks, hint skull, 2 empty, skull",
+         "Ligne 4 : 2 indices masque, indice crâne, 2 vides, crâne"},
+        // A skull is a skull whatever it hides until the bulb.
+        {{skull, skullOnAtom, wrong, wrong, skull, empty}, true, "Row 4: 2 skulls right, 2 wrong, skull right, empty",
+         "Ligne 4 : 2 crânes corrects, 2 faux, crâne correct, vide"},
+        {{empty, empty, empty, empty, empty, empty}, false, "Row 4: 6 empty", "Ligne 4 : 6 vides"},
+        {{skull, barrel, skull, barrel, skull, barrel}, false, "Row 4: skull, barrel, skull, barrel, skull, barrel",
+         "Ligne 4 : crâne, tonneau, crâne, tonneau, crâne, tonneau"},
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(boardLineText(BoardLine::Row, 4, l.cells, Lang::English, l.scored), l.english);
+        EXPECT_EQ(boardLineText(BoardLine::Row, 4, l.cells, Lang::French, l.scored), l.french);
+    }
+}
+
 TEST_F(Speech, TheBoardNamesEveryCompleteRowAndCountsOneOfEach) {
     startGame();
     for (int k = 0; k < 12; ++k) play.drop(k, k == 7 ? kHintPicture : 0);
@@ -298,10 +326,10 @@ TEST_F(Speech, TheBoardNamesEveryCompleteRowAndCountsOneOfEach) {
     SpokenGame fresh;
     EXPECT_EQ(press(fresh.play, BoardAction::ReadBoard, 0),
               "Board: 36 empty, 0 motifs, 0 hints. Complete rows: none. Cursor: row 1, column 1");
-    EXPECT_EQ(press(fresh.play, BoardAction::ReadRow, 7), "Row 2: empty, empty, empty, empty, empty, empty");
+    EXPECT_EQ(press(fresh.play, BoardAction::ReadRow, 7), "Row 2: 6 empty");
     fresh.play.setLanguage(Lang::French);
     EXPECT_EQ(press(fresh.play, BoardAction::ReadBoard, 0),
-              "Grille : 36 vide, 0 motif, 0 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 1");
+              "Grille : 36 vides, 0 motif, 0 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 1");
 }
 
 TEST_F(Speech, ReadingIsRefusedOnlyWhereTheMainWindowTakesNoKeys) {
@@ -309,12 +337,12 @@ TEST_F(Speech, ReadingIsRefusedOnlyWhereTheMainWindowTakesNoKeys) {
     for (const BoardAction key : {BoardAction::ReadRow, BoardAction::ReadColumn, BoardAction::ReadBoard, BoardAction::ReadCounters})
         EXPECT_EQ(press(play, key, 0), "");
     ASSERT_TRUE(play.closeSheet().ran);
-    EXPECT_EQ(press(play, BoardAction::ReadRow, 0), "Row 1: skull right, wrong, hint mask, wrong, wrong, wrong");
+    EXPECT_EQ(press(play, BoardAction::ReadRow, 0), "Row 1: skull right, wrong, hint mask, 3 wrong");
     EXPECT_EQ(press(play, BoardAction::ReadCounters, 0), countersText(play.pointsShown(), play.timeShown(), Lang::English));
     SpokenGame editor;
     ASSERT_TRUE(editor.play.create());
     editor.play.drop(6, 3);
-    EXPECT_EQ(press(editor.play, BoardAction::ReadColumn, 0), "Column 1: empty, barrel, empty, empty, empty, empty");
+    EXPECT_EQ(press(editor.play, BoardAction::ReadColumn, 0), "Column 1: empty, barrel, 4 empty");
 }
 
 // An arrow against the edge says which edge once the cursor is shown; the first arrow, which

@@ -485,8 +485,8 @@ void BoardKeysTest::readingKeysSayTheBoardAndArrowsTheEdge() {
     } inGame[] = {
         {Qt::Key_R, "Row 1: skull, atom, hint mask, empty, mask, barrel",
          "Ligne 1 : crâne, atome, indice masque, vide, masque, tonneau"},
-        {Qt::Key_C, "Column 6: barrel, empty, empty, empty, empty, empty",
-         "Colonne 6 : tonneau, vide, vide, vide, vide, vide"},
+        {Qt::Key_C, "Column 6: barrel, 5 empty",
+         "Colonne 6 : tonneau, 5 vides"},
         {Qt::Key_B, "Board: 31 empty, 4 motifs, 1 hint. Complete rows: none. Cursor: row 1, column 6",
          "Grille : 31 vides, 4 motifs, 1 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 6"},
         {Qt::Key_Right, "Right edge", "Bord droit"},
@@ -517,7 +517,7 @@ void BoardKeysTest::readingKeysSayTheBoardAndArrowsTheEdge() {
     press(m, Qt::Key_Down);
     QCOMPARE(said->line(), QStringLiteral("Bottom edge"));
     press(m, Qt::Key_R);
-    QCOMPARE(said->line(), QStringLiteral("Row 6: empty, empty, empty, empty, empty, empty"));
+    QCOMPARE(said->line(), QStringLiteral("Row 6: 6 empty"));
 
     // While the score sheet holds the keys, the board reads nothing; after it, the verdicts.
     press(m, Qt::Key_Return);
@@ -534,8 +534,8 @@ void BoardKeysTest::readingKeysSayTheBoardAndArrowsTheEdge() {
         Qt::Key key;
         const char *english, *french;
     } scored[] = {
-        {Qt::Key_R, "Row 1: skull right, atom right, hint mask, wrong, wrong, wrong",
-         "Ligne 1 : crâne correct, atome correct, indice masque, faux, faux, faux"},
+        {Qt::Key_R, "Row 1: skull right, atom right, hint mask, 3 wrong",
+         "Ligne 1 : crâne correct, atome correct, indice masque, 3 faux"},
         {Qt::Key_B, "Board: 0 empty, 2 right, 33 wrong, 1 hint. Complete rows: none. Cursor: row 1, column 1",
          "Grille : 0 vide, 2 correctes, 33 fausses, 1 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 1"},
     };

@@ -519,8 +519,20 @@ private:
             }
             const QString english = row ? QStringLiteral("Row %1: ") : QStringLiteral("Column %1: ");
             const QString french = row ? QStringLiteral("Ligne %1 : ") : QStringLiteral("Colonne %1 : ");
-            const QString wanted = (lang == Lang::English ? english : french).arg(row ? at / 6 + 1 : at % 6 + 1) + words.join(QStringLiteral(", "));
-            return line == wanted ? QString() : why + QStringLiteral("for %1, not \"%2\"").arg(row ? "R" : "C", wanted);
+            const QString prefix = (lang == Lang::English ? english : french).arg(row ? at / 6 + 1 : at % 6 + 1);
+            const QString bad = why + QStringLiteral("for %1 of %2").arg(row ? "R" : "C", words.join(QStringLiteral(", ")));
+            if (!line.startsWith(prefix)) return bad;
+            // Cells alike side by side are said once with their count first.
+            const QStringList said = line.mid(prefix.size()).split(QStringLiteral(", "));
+            qsizetype i = 0;
+            for (const QString& item : said) {
+                qsizetype end = i + 1;
+                while (end < words.size() && words[end] == words[i]) ++end;
+                if (i >= words.size()) return bad;
+                if (end - i == 1 ? item != words[i] : !item.startsWith(QString::number(end - i) + QLatin1Char(' '))) return bad;
+                i = end;
+            }
+            return i == words.size() ? QString() : bad;
         }
         if (key_ == Qt::Key_B) {
             const QString place = lang == Lang::English ? QStringLiteral(". Cursor: row %1, column %2")

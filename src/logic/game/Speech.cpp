@@ -37,18 +37,15 @@ std::string cellName(const Play& play, int k) {
 
 namespace {
 
-std::string wordOf(const Play& play, int k) {
-    const Board& b = play.board();
-    return cellWord(b.PlayerGrid[static_cast<size_t>(k)], b.hidden(k), play.language(), b.scored);
-}
-
 std::string readLine(const Play& play, BoardLine line, int index) {
     if (index < 0 || index >= BoardCursor::kSide) return {};
-    std::array<std::string, 6> words;
-    for (int i = 0; i < BoardCursor::kSide; ++i)
-        words[static_cast<size_t>(i)] =
-            wordOf(play, line == BoardLine::Row ? index * BoardCursor::kSide + i : i * BoardCursor::kSide + index);
-    return boardLineText(line, index + 1, words, play.language());
+    const Board& b = play.board();
+    std::array<CellShown, 6> cells;
+    for (int i = 0; i < BoardCursor::kSide; ++i) {
+        const int k = line == BoardLine::Row ? index * BoardCursor::kSide + i : i * BoardCursor::kSide + index;
+        cells[static_cast<size_t>(i)] = {b.PlayerGrid[static_cast<size_t>(k)], b.hidden(k)};
+    }
+    return boardLineText(line, index + 1, cells, play.language(), b.scored);
 }
 
 Edge edgeOf(BoardAction arrow) {

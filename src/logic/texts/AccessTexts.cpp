@@ -48,6 +48,7 @@ const std::array<Pair, 11> kControls = {{
 
 const std::array<std::string_view, 4> kMotifEnglish = {"skull", "atom", "mask", "barrel"};
 const std::array<std::string_view, 4> kMotifFrench = {"crâne", "atome", "masque", "tonneau"};
+const std::array<std::string_view, 4> kMotifFrenchPlural = {"crânes", "atomes", "masques", "tonneaux"};
 
 const std::array<std::string_view, 5> kRowsEnglish = {"Hints", "Wrong", "Right", "Time", "Total"};
 const std::array<std::string_view, 5> kRowsFrench = {"Indices", "Faux", "Correct", "Temps", "Total"};
@@ -66,24 +67,30 @@ std::string_view motifWord(int m, Lang lang) {
 
 namespace {
 
-// What a cell shows, its parts joined by `join`: "hint: skull" in a cell's name, "hint skull" in a
-// row read whole.
+// What `count` cells alike show, their parts joined: "hint: skull" in a cell's name ("hint skull"
+// in a row read whole), "skull, right" ("skull right"); more than one take the plural.
 std::string cellWhat(int16_t state, int16_t hidden, Lang lang, bool scored, std::string_view hintJoin,
-                     std::string_view verdictJoin) {
+                     std::string_view verdictJoin, int count = 1) {
     const bool en = lang == Lang::English;
+    const bool many = count > 1;
+    const auto motif = [&](int m) {
+        if (!many) return std::string(motifWord(m, lang));
+        return en ? std::string(motifWord(m, lang)) + "s" : std::string(kMotifFrenchPlural[static_cast<size_t>(m)]);
+    };
     std::string what;
     if (state >= 0 && state <= 3) {
-        what = motifWord(state, lang);
-        if (scored) (what += verdictJoin) += en ? "right" : "correct";
+        what = motif(state);
+        if (scored) (what += verdictJoin) += en ? "right" : many ? "corrects" : "correct";
     } else if (state == 4) {
-        what = en ? "hint" : "indice";
-        if (hidden >= 0 && hidden <= 3) (what += hintJoin) += motifWord(hidden, lang);
+        if (!en) what = many ? "indices" : "indice";
+        else what = "hint";
+        if (hidden >= 0 && hidden <= 3) (what += hintJoin) += en ? motif(hidden) : std::string(motifWord(hidden, lang));
     } else if (state == 7) {
         what = en ? "wrong" : "faux";
     } else {
-        what = en ? "empty" : "vide";
+        what = en ? "empty" : many ? "vides" : "vide";
     }
-    return what;
+    return many ? std::to_string(count) + " " + what : what;
 }
 
 // "4 motifs", "1 motif"; French has the singular for 0 and 1.
@@ -102,15 +109,21 @@ std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool score
               : "Ligne " + row + ", colonne " + column + " : " + what;
 }
 
-std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored) {
-    return cellWhat(state, hidden, lang, scored, " ", " ");
+std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored, int count) {
+    return cellWhat(state, hidden, lang, scored, " ", " ", count);
 }
 
-std::string boardLineText(BoardLine line, int number, const std::array<std::string, 6>& words, Lang lang) {
+std::string boardLineText(BoardLine line, int number, const std::array<CellShown, 6>& cells, Lang lang, bool scored) {
     const bool en = lang == Lang::English;
     std::string s = line == BoardLine::Row ? (en ? "Row " : "Ligne ") : (en ? "Column " : "Colonne ");
     s += std::to_string(number) + (en ? ": " : " : ");
-    for (size_t i = 0; i < words.size(); ++i) (s += i ? ", " : "") += words[i];
+    for (size_t i = 0; i < cells.size();) {
+        const std::string word = cellWord(cells[i].state, cells[i].hidden, lang, scored);
+        size_t end = i + 1;
+        while (end < cells.size() && cellWord(cells[end].state, cells[end].hidden, lang, scored) == word) ++end;
+        (s += i ? ", " : "") += cellWord(cells[i].state, cells[i].hidden, lang, scored, static_cast<int>(end - i));
+        i = end;
+    }
     return s;
 }
 

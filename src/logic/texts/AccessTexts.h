@@ -32,13 +32,19 @@ std::string_view motifWord(int m, Lang lang);
 std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored = false);
 
 // What a cell shows in a word or two, as a row or a column is read: "skull", "hint mask", "empty",
-// "wrong"; once the bulb has scored the board, a motif that stays is "skull right".
-std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored = false);
+// "wrong"; once the bulb has scored the board, a motif that stays is "skull right". For `count`
+// cells alike in a row, the count and the plural: "3 empty", "2 skulls right", "2 hint masks".
+std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored = false, int count = 1);
 
-// A row or a column read whole, from its number (from 1) and its cells' words in order:
-// "Row 2: skull, atom, empty, hint mask, empty, barrel", "Column 3: ...".
+// A row or a column read whole, from its number (from 1) and its cells in order, cells alike side
+// by side said once with their count: "Row 2: skull, atom, empty, hint mask, empty, barrel",
+// "Row 3: 2 wrong, skull right, 3 wrong".
 enum class BoardLine { Row, Column };
-std::string boardLineText(BoardLine line, int number, const std::array<std::string, 6>& words, Lang lang);
+struct CellShown {
+    int16_t state = 5; // the player grid's state
+    int16_t hidden = 0;
+};
+std::string boardLineText(BoardLine line, int number, const std::array<CellShown, 6>& cells, Lang lang, bool scored);
 
 // The board at a glance: how many cells are empty, hold a motif (right or wrong once the board is
 // scored) or a hint, which rows (from 1) have no empty or wrong cell, and where the cursor is:

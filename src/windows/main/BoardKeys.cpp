@@ -7,6 +7,7 @@
 #include "platform/Utf8.h"
 #include "logic/texts/AccessTexts.h"
 #include "platform/Announcer.h"
+#include "platform/ShownAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -89,6 +90,8 @@ BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
     m_.installEventFilter(this);
     languageChanged();
     qApp->installEventFilter(this);
+    // After every other factory: the boxes in the screen's pixels, the menu items named as drawn.
+    installShownAccessible(&m_);
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
