@@ -19,6 +19,13 @@ QPointer<QWidget> shownMain;
 // Set while the wrapped interface is made, so that the factory then leaves it to the others.
 bool makingInner = false;
 
+// Whether any screen is scaled (QT_SCALE_FACTOR, or the desktop's own scale).
+bool screensScaled() {
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->devicePixelRatio() != 1.0) return true;
+    return false;
+}
+
 bool inMain(QWidget* w) {
     for (; w; w = w->parentWidget())
         if (w == shownMain) return true;
@@ -79,7 +86,8 @@ private:
     }
     qreal factor() const {
         QWindow* w = inner_->window();
-        return w ? w->devicePixelRatio() : qApp->devicePixelRatio();
+        QScreen* s = screen();
+        return w ? w->devicePixelRatio() : s ? s->devicePixelRatio() : 1.0;
     }
     QPoint origin() const {
         QScreen* s = screen();
@@ -105,7 +113,7 @@ QAccessibleInterface* shownFactory(const QString&, QObject* object) {
         makingInner = false;
     } else if (auto* w = qobject_cast<QWidget*>(object)) {
         // At scale 1 the widgets keep Qt's own interfaces.
-        if (qApp->devicePixelRatio() == 1.0 || !inMain(w)) return nullptr;
+        if (!screensScaled() || !inMain(w)) return nullptr;
         makingInner = true;
         inner = QAccessible::queryAccessibleInterface(w);
         makingInner = false;
@@ -144,6 +152,16 @@ void installShownAccessible(QWidget* main) {
     shownMain = main;
     static const bool installed = (QAccessible::installFactory(shownFactory), true);
     (void)installed;
+    if (!screensScaled()) return;
+    // An interface made for a widget before the factory came (a name set as the window was
+    // built) goes, so that the next question makes the one in the screen's pixels. The window
+    // is not shown yet: no reader knows of them.
+    QList<QWidget*> widgets = main->findChildren<QWidget*>();
+    widgets.prepend(main);
+    for (QWidget* w : widgets) {
+        QAccessibleInterface* old = QAccessible::queryAccessibleInterface(w);
+        if (old && !dynamic_cast<ShownInterface*>(old)) QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(old));
+    }
 }
 
 } // namespace vx

@@ -154,8 +154,13 @@ row_line() {
   for i in "${items[@]:1}"; do line+=", $i"; done
   echo "$line"
 }
-# The characters Orca spoke from line $1 of its speech on.
+# The characters Orca spoke from line $1 of its speech on: all of them, and the game's own, without
+# the words Orca adds by itself (the keys it echoes, as "r", and Orca 43's role word before a line
+# of the announcer, "notification"), which a walk of the cells does not have.
 chars_since() { spoken | tail -n +$(($1 + 1)) | tr -d '\n' | wc -m; }
+game_chars_since() {
+  spoken | tail -n +$(($1 + 1)) | grep -vxE '[a-z] ?' | sed 's/^notification //' | tr -d '\n' | wc -m
+}
 survey_from=$(spoken | wc -l)
 survey_keys=0
 press Up "$(cell_name 1 3)"
@@ -169,6 +174,8 @@ for r in 1 2 3 4 5 6; do
   survey_keys=$((survey_keys + 1))
 done
 survey_chars=$(chars_since "$survey_from")
+survey_own=$(game_chars_since "$survey_from")
+echo "what the board by R said:"; spoken | tail -n +$((survey_from + 1)) | sed 's/^/  /'
 [ "$survey_keys" -le 12 ] || fail "the board took $survey_keys keys to hear"
 press c "Column 3: skull right, hint atom, 4 wrong"
 press b "Board: 0 empty, 1 right, 34 wrong, 1 hint. Complete rows: none. Cursor: row 6, column 3"
@@ -191,8 +198,12 @@ for r in 6 5 4 3 2 1; do
   fi
 done
 walk_chars=$(chars_since "$walk_from")
-echo "the board by R: $survey_chars characters in $survey_keys keys; cell by cell: $walk_chars characters in $walk_keys keys ($((100 * survey_chars / walk_chars)) %)"
-[ $((100 * survey_chars)) -le $((40 * walk_chars)) ] || fail "reading the board by rows said $survey_chars characters, over 40 % of the walk's $walk_chars"
+walk_own=$(game_chars_since "$walk_from")
+echo "Orca $orca_major: the board by R: $survey_chars characters in $survey_keys keys, $survey_own of the game's own;" \
+  "cell by cell: $walk_chars characters in $walk_keys keys, $walk_own of the game's own" \
+  "($((100 * survey_chars / walk_chars)) % and $((100 * survey_own / walk_own)) %)"
+[ $((100 * survey_own)) -le $((40 * walk_own)) ] ||
+  fail "reading the board by rows said $survey_own characters of its own, over 40 % of the walk's $walk_own"
 
 # Help: its buttons say the page they open, a page is read as it is chosen, Escape closes it.
 # One Tab at a time: Orca drops a focus that a newer one follows at once.
