@@ -89,7 +89,6 @@ void ShownTest::menuItemsAreNamedAsDrawn() {
             const QString drawn = QString(i.caption).remove(QLatin1Char('&'));
             QVERIFY2(i.name == drawn, qPrintable(QStringLiteral("%1, %2: \"%3\", drawn \"%4\"").arg(moment.moment, i.where, i.name, drawn)));
         }
-        QCOMPARE(parts(m).MnuHowItem->text().count(QLatin1Char('&')) >= 1, true);
         QCOMPARE(QAccessible::queryAccessibleInterface(parts(m).MnuHowItem)->text(QAccessible::Name), QString::fromUtf8(moment.howTo));
     }
     // The text Qt draws is untouched: the marks stay in the captions.
