@@ -8,7 +8,7 @@
 # Everything belongs to the "game" component, the one the package is made of.
 include(GNUInstallDirs)
 
-set(VORNIX_APP_ID org.example.vornix.Vornix)
+set(VORNIX_APP_ID org.example.vornix.vornix)
 set(VORNIX_PKG_DIR ${PROJECT_SOURCE_DIR}/packaging)
 set(VORNIX_LIBEXEC_SUBDIR ${CMAKE_INSTALL_LIBEXECDIR}/vornix)
 set(VORNIX_SHIPPED_SUBDIR ${CMAKE_INSTALL_DATADIR}/games/vornix)
@@ -25,8 +25,6 @@ install(FILES
 
 install(FILES ${VORNIX_PKG_DIR}/${VORNIX_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications COMPONENT game)
-install(FILES ${VORNIX_PKG_DIR}/${VORNIX_APP_ID}.metainfo.xml
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 install(FILES ${PROJECT_SOURCE_DIR}/assets/icons/vornix.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps
   RENAME ${VORNIX_APP_ID}.svg COMPONENT game)
@@ -52,6 +50,29 @@ foreach(pair "vornix.6;vornix.6.gz" "changelog;changelog.gz")
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${VORNIX_PKG_DIR}/${source})
 endforeach()
 install(FILES ${VORNIX_PKG_BUILD_DIR}/vornix.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6 COMPONENT game)
+
+# The AppStream data names its developer as AppStream 1.0 does (<developer id=...>). AppStream
+# before 1.0 (0.16 on Debian 12) knows only <developer_name>, and its software centres would show
+# no developer at all: built where appstreamcli is older than 1.0, the data says it that way
+# instead. Without appstreamcli the 1.0 form ships.
+set(_metainfo ${VORNIX_PKG_DIR}/${VORNIX_APP_ID}.metainfo.xml)
+file(READ ${_metainfo} _metainfo_text)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${_metainfo})
+find_program(VORNIX_APPSTREAMCLI appstreamcli)
+set(VORNIX_APPSTREAM_VERSION "")
+if(VORNIX_APPSTREAMCLI)
+  execute_process(COMMAND ${VORNIX_APPSTREAMCLI} --version OUTPUT_VARIABLE _as_out ERROR_QUIET)
+  string(REGEX MATCH "[0-9]+\\.[0-9]+(\\.[0-9]+)?" VORNIX_APPSTREAM_VERSION "${_as_out}")
+endif()
+if(VORNIX_APPSTREAM_VERSION AND VORNIX_APPSTREAM_VERSION VERSION_LESS 1.0)
+  string(REGEX REPLACE "<developer id=\"[^\"]*\">[ \n]*<name>([^<]*)</name>[ \n]*</developer>"
+    "<developer_name>\\1</developer_name>" _metainfo_text "${_metainfo_text}")
+endif()
+file(WRITE ${VORNIX_PKG_BUILD_DIR}/${VORNIX_APP_ID}.metainfo.xml.new "${_metainfo_text}")
+configure_file(${VORNIX_PKG_BUILD_DIR}/${VORNIX_APP_ID}.metainfo.xml.new
+  ${VORNIX_PKG_BUILD_DIR}/${VORNIX_APP_ID}.metainfo.xml COPYONLY)
+install(FILES ${VORNIX_PKG_BUILD_DIR}/${VORNIX_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo COMPONENT game)
 install(FILES ${VORNIX_PKG_DIR}/copyright ${VORNIX_PKG_BUILD_DIR}/changelog.gz
   DESTINATION ${VORNIX_DOC_SUBDIR} COMPONENT game)
 

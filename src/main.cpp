@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
     // Programs the game starts (the mail link) choose their own platform.
     if (!platform.empty()) qunsetenv("QT_QPA_PLATFORM");
     app.setApplicationName(QStringLiteral("Vornix"));
-    app.setDesktopFileName(QStringLiteral("org.example.vornix.Vornix"));
+    app.setDesktopFileName(QStringLiteral("org.example.vornix.vornix"));
     vx::useDesktopStyle();
     // A scaled screen draws the icons through Qt's SVG image plugin: a missing one is told now.
     QList<qreal> ratios;

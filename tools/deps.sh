@@ -22,6 +22,7 @@ case "$role" in
     pkgs+=(libgtest-dev qt6-base-dev-tools qt6-base-private-dev xvfb xdotool imagemagick x11-utils openbox wmctrl desktop-file-utils appstream dpkg-dev file man-db python3 libclang-rt-dev clang lld libbenchmark-dev libxdamage-dev strace)
     pkgs+=(lintian) # the package check
     pkgs+=(orca speech-dispatcher at-spi2-core dbus) # the screen reader test
+    pkgs+=(python3-gi gir1.2-atspi-2.0) # the magnifier test reads boxes over AT-SPI
     ;;
   fresh) pkgs=(debootstrap git) ;;
   *) echo "deps.sh: unknown role '$role' (play, test or fresh)" >&2; exit 2 ;;

@@ -20,11 +20,23 @@ orca_available() {
 
 orca_ready() { grep -q "ORCA: Starting registry\|SPEECH OUTPUT" "$ORCA_LOG" 2>/dev/null; }
 
-start_orca() {
+# The private home, session bus and accessibility bus alone (no reader), with Qt's accessibility on.
+start_a11y_bus() {
   export HOME="$WORK/home" XDG_RUNTIME_DIR="$WORK/run"
   export XDG_CONFIG_HOME="$HOME/.config" XDG_DATA_HOME="$HOME/.local/share" XDG_CACHE_HOME="$HOME/.cache"
   mkdir -p "$HOME/.config/speech-dispatcher" "$XDG_RUNTIME_DIR" "$XDG_DATA_HOME" "$XDG_CACHE_HOME"
   chmod 700 "$XDG_RUNTIME_DIR"
+  local addr
+  addr=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | head -n2 | tr '\n' ' ')
+  export DBUS_SESSION_BUS_ADDRESS=${addr%% *}
+  DBUS_PID=$(awk '{print $2}' <<<"$addr")
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/a11y.log" 2>&1 &
+  A11Y_PID=$!
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
+
+start_orca() {
+  start_a11y_bus
   echo "default_driver=null" >"$HOME/.libao"
   cat >"$HOME/.config/speech-dispatcher/speechd.conf" <<'CONF'
 LogLevel 3
@@ -33,12 +45,6 @@ AudioOutputMethod "libao"
 AddModule "dummy" "sd_dummy" ""
 DefaultModule dummy
 CONF
-  local addr
-  addr=$(dbus-daemon --session --fork --nopidfile --print-address=1 --print-pid=1 | head -n2 | tr '\n' ' ')
-  export DBUS_SESSION_BUS_ADDRESS=${addr%% *}
-  DBUS_PID=$(awk '{print $2}' <<<"$addr")
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >"$WORK/a11y.log" 2>&1 &
-  A11Y_PID=$!
   speech-dispatcher --spawn --communication-method unix_socket --timeout 600 >"$WORK/speechd.out" 2>&1 ||
     fail "speech-dispatcher did not start: $(cat "$WORK/speechd.out" "$XDG_RUNTIME_DIR"/speech-dispatcher/log/*.log 2>/dev/null)"
   ORCA_LOG="$WORK/orca.log"
@@ -57,7 +63,6 @@ runpy.run_path("/usr/bin/orca", run_name="__main__")
 PY
   ORCA_PID=$!
   wait_for 30 orca_ready || fail "Orca did not start"
-  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 }
 
 # What Orca has spoken so far, an utterance a line (the log goes on with a line of its own, indented

@@ -6,7 +6,7 @@
 set -E
 trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 
-APP_ID=org.example.vornix.Vornix
+APP_ID=org.example.vornix.vornix
 SHIPPED_FILES=(Level1.dat Level2.dat Level3.dat Level4.dat sound3.wav)
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=0}
 

@@ -186,7 +186,21 @@ grep -qx 'Exec=vornix' "$desktop" || fail "the menu entry does not start the ins
 grep -qx "Icon=$APP_ID" "$desktop" || fail "the menu entry does not name the installed icon"
 grep -qx 'Categories=Game;LogicGame;' "$desktop" || fail "the menu entry is not in Game;LogicGame;"
 metainfo="$root/usr/share/metainfo/$APP_ID.metainfo.xml"
-appstreamcli validate --no-net "$metainfo" >"$WORK/validate.log" 2>&1 || fail "AppStream: $(cat "$WORK/validate.log")"
+# Not a single remark, pedantic ones included.
+appstreamcli validate --no-net --pedantic "$metainfo" >"$WORK/validate.log" 2>&1 || fail "AppStream: $(cat "$WORK/validate.log")"
+! grep -E '^[EWIP]: ' "$WORK/validate.log" || fail "AppStream remarks: $(cat "$WORK/validate.log")"
+summary=$(sed -n 's|.*<summary>\(.*\)</summary>.*|\1|p' "$metainfo")
+[ -n "$summary" ] && [ ${#summary} -le 35 ] || fail "the AppStream summary \"$summary\" is not 1 to 35 characters"
+for control in keyboard pointing; do
+  grep -q "<control>$control</control>" "$metainfo" || fail "the AppStream data does not say it supports $control"
+done
+# The developer as the release's AppStream reads it: <developer id=...> from 1.0 on.
+as_version=$(appstreamcli --version | grep -oE '[0-9]+\.[0-9]+' | head -n1)
+if [ "${as_version%%.*}" -ge 1 ]; then
+  grep -q '<developer id="org.example.vornix">' "$metainfo" || fail "the AppStream data names no developer the 1.0 way"
+else
+  grep -q '<developer_name>The Vornix makers</developer_name>' "$metainfo" || fail "the AppStream data names no developer"
+fi
 version=$(dpkg-deb -f "$DEB" Version)
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream data has no release $version"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" "$metainfo" \

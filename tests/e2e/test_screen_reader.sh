@@ -122,6 +122,89 @@ press Up "Row 1, column 2: wrong"
 press Right "Row 1, column 3: skull, right"
 press Down "Row 2, column 3: hint: atom"
 
+# The board by ear, on the scored board (row 1, column 3 the right skull, row 2, column 3 the
+# hinted atom, every other cell wrong): every row read with R, one row after the other, is all 36
+# cells in 12 keys (Up to row 1, then R, and Down and R five times); each cell's word is checked.
+# Its spoken characters are measured against a walk of the board cell by cell (35 arrows).
+cell_name() { # what the cell in row $1, column $2 is called
+  case "$1,$2" in
+    1,3) echo "Row 1, column 3: skull, right" ;;
+    2,3) echo "Row 2, column 3: hint: atom" ;;
+    *) echo "Row $1, column $2: wrong" ;;
+  esac
+}
+cell_word() { # what a row or a column says of it
+  case "$1,$2" in
+    1,3) echo "skull right" ;;
+    2,3) echo "hint atom" ;;
+    *) echo "wrong" ;;
+  esac
+}
+# A row as R reads it: cells alike side by side once, with their count ("Row 3: 6 wrong"; only
+# "wrong" repeats on this board, and its plural is the same).
+row_line() {
+  local c word prev="" n=0 items=()
+  for c in 1 2 3 4 5 6 end; do
+    [ "$c" = end ] && word="" || word=$(cell_word "$1" "$c")
+    if [ "$word" = "$prev" ]; then n=$((n + 1)); continue; fi
+    if [ "$n" -eq 1 ]; then items+=("$prev"); elif [ "$n" -gt 1 ]; then items+=("$n $prev"); fi
+    prev=$word n=1
+  done
+  local line="Row $1: ${items[0]}" i
+  for i in "${items[@]:1}"; do line+=", $i"; done
+  echo "$line"
+}
+# The characters Orca spoke from line $1 of its speech on: all of them, and the game's own, without
+# the words Orca adds by itself (the keys it echoes, as "r", and Orca 43's role word before a line
+# of the announcer, "notification"), which a walk of the cells does not have.
+chars_since() { spoken | tail -n +$(($1 + 1)) | tr -d '\n' | wc -m; }
+game_chars_since() {
+  spoken | tail -n +$(($1 + 1)) | grep -vxE '[a-z] ?' | sed 's/^notification //' | tr -d '\n' | wc -m
+}
+survey_from=$(spoken | wc -l)
+survey_keys=0
+press Up "$(cell_name 1 3)"
+survey_keys=$((survey_keys + 1))
+for r in 1 2 3 4 5 6; do
+  if [ "$r" -gt 1 ]; then
+    press Down "$(cell_name "$r" 3)"
+    survey_keys=$((survey_keys + 1))
+  fi
+  press r "$(row_line "$r")"
+  survey_keys=$((survey_keys + 1))
+done
+survey_chars=$(chars_since "$survey_from")
+survey_own=$(game_chars_since "$survey_from")
+echo "what the board by R said:"; spoken | tail -n +$((survey_from + 1)) | sed 's/^/  /'
+[ "$survey_keys" -le 12 ] || fail "the board took $survey_keys keys to hear"
+press c "Column 3: skull right, hint atom, 4 wrong"
+press b "Board: 0 empty, 1 right, 34 wrong, 1 hint. Complete rows: none. Cursor: row 6, column 3"
+press Down "Bottom edge"
+# The walk: from row 6, column 1, along each row and up, turning at the ends.
+press Left "$(cell_name 6 2)"
+press Left "$(cell_name 6 1)"
+walk_from=$(spoken | wc -l)
+walk_keys=0
+c=1
+for r in 6 5 4 3 2 1; do
+  for _ in 1 2 3 4 5; do
+    if [ $(((6 - r) % 2)) -eq 0 ]; then c=$((c + 1)); key=Right; else c=$((c - 1)); key=Left; fi
+    press $key "$(cell_name "$r" "$c")"
+    walk_keys=$((walk_keys + 1))
+  done
+  if [ "$r" -gt 1 ]; then
+    press Up "$(cell_name $((r - 1)) "$c")"
+    walk_keys=$((walk_keys + 1))
+  fi
+done
+walk_chars=$(chars_since "$walk_from")
+walk_own=$(game_chars_since "$walk_from")
+echo "Orca $orca_major: the board by R: $survey_chars characters in $survey_keys keys, $survey_own of the game's own;" \
+  "cell by cell: $walk_chars characters in $walk_keys keys, $walk_own of the game's own" \
+  "($((100 * survey_chars / walk_chars)) % and $((100 * survey_own / walk_own)) %)"
+[ $((100 * survey_own)) -le $((40 * walk_own)) ] ||
+  fail "reading the board by rows said $survey_own characters of its own, over 40 % of the walk's $walk_own"
+
 # Help: its buttons say the page they open, a page is read as it is chosen, Escape closes it.
 # One Tab at a time: Orca drops a focus that a newer one follows at once.
 mark
@@ -171,6 +254,7 @@ said_once_since $sheet_opened "Total : -660"
 said_once_since $sheet_opened "Félicitations! Vous Entrez Au Top 10"
 press Up "Ligne 1, colonne 2 : crâne, correct"
 press Right "Ligne 1, colonne 3 : faux"
+press r "Ligne 1 : faux, crâne correct, 4 faux"
 
 key_to "$MAIN" ctrl+e
 wait_exit 10 || fail "exit status $?"

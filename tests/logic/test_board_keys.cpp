@@ -36,6 +36,10 @@ const KeyCase kKeys[] = {
     {"Delete", 46, 0, BoardAction::Empty},
     {"Backspace", 8, 0, BoardAction::Empty},
     {"Return", 13, 0, BoardAction::Bulb},
+    {"R", 82, 0, BoardAction::ReadRow},
+    {"C", 67, 0, BoardAction::ReadColumn},
+    {"B", 66, 0, BoardAction::ReadBoard},
+    {"P", 80, 0, BoardAction::ReadCounters},
     // Not board keys: the other digits, the keys the menus own, and any key held with a modifier.
     {"digit 0", 48, 0, BoardAction::None},
     {"digit 5", 53, 0, BoardAction::None},
@@ -53,6 +57,8 @@ const KeyCase kKeys[] = {
     {"Alt+Left", key::Left, key::AltBit, BoardAction::None},
     {"Ctrl+Shift+Delete", 46, key::CtrlBit | key::ShiftBit, BoardAction::None},
     {"Shift+Return", 13, key::ShiftBit, BoardAction::None},
+    {"Shift+R", 82, key::ShiftBit, BoardAction::None},
+    {"Ctrl+B", 66, key::CtrlBit, BoardAction::None},
 };
 
 class BoardKeyTable : public testing::TestWithParam<KeyCase> {};

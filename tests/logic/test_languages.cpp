@@ -366,6 +366,15 @@ TEST(AccessTexts, TheBoardNamesTheControlsItReaches) {
         EXPECT_TRUE(contains(bulb, returnKey));
         EXPECT_TRUE(contains(board, returnKey));
         for (const char* key : {"1", "2", "3", "4", "H", "P"}) EXPECT_TRUE(contains(board, key)) << key;
+        // The reading keys, each named as a key of its own (a capital standing alone).
+        for (const std::string_view key : {"R", "C", "B", "P", "H"}) {
+            bool alone = false;
+            for (size_t at = board.find(key); at != std::string_view::npos && !alone; at = board.find(key, at + 1)) {
+                const auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); };
+                alone = (at == 0 || !letter(board[at - 1])) && (at + 1 == board.size() || !letter(board[at + 1]));
+            }
+            EXPECT_TRUE(alone) << key;
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 // What the screen reader hears, made from the game: the cells' names and their verdicts, the
 // counters, the score sheet's rows, and the line said after each board key in each phase, with
 // and without a reader that speaks the focused cell's new name itself.
+#include "logic/game/BoardKeyRun.h"
 #include "logic/game/Speech.h"
 
 #include "PlayFixture.h"
@@ -20,19 +21,27 @@ constexpr Reader kToldOnly{false, true};
 constexpr Reader kSpeaksName{true, true};
 constexpr Reader kSpeaksNameElsewhere{true, false};
 
-// A board key as the main window plays it: the game's answer, the handler the key stands for
-// when the key reaches the board, then the line said.
+// The operations a board key runs, carried out on the game itself.
+struct OnTheGame : BoardHandlers {
+    explicit OnTheGame(Play& p) : play(p) {}
+    void showCursor() override {}
+    void focusCell(int, bool) override {}
+    void emptyCell(int cell) override { play.clickCell(cell); }
+    void drop(int cell, int button) override { play.drop(cell, button); }
+    void bulb() override { play.bulb(); }
+    Play& play;
+};
+
+// A board key as the main window plays it, with the cursor shown on `cell` (and holding the
+// reader's focus where the reader's focus is on the cell): the same run from the game's answer
+// to the line said.
 std::string press(Play& p, BoardAction a, int cell, Reader reader = kToldOnly) {
-    const KeyOutcome o{a, cell, answerTo(p, a, cell), cellName(p, cell)};
-    if (o.answer == KeyAnswer::Acts || o.answer == KeyAnswer::HintKeeps) {
-        if (a == BoardAction::Empty)
-            p.clickCell(cell);
-        else if (a == BoardAction::Bulb)
-            p.bulb();
-        else if (droppedButton(a) >= 0)
-            p.drop(cell, droppedButton(a));
-    }
-    return lineAfterKey(p, o, reader);
+    BoardCursor cursor;
+    cursor.cell = cell;
+    cursor.shown = true;
+    cursor.focused = reader.focusOnCell;
+    OnTheGame run(p);
+    return runBoardKey(p, cursor, a, reader.speaksFocusedNameChange, run);
 }
 
 // Cell 0 hides a skull, cell 1 an atom, and so on round the four motifs.
@@ -212,6 +221,168 @@ TEST_F(Speech, ALineTheReaderSpeaksItselfIsSaidOnce) {
         EXPECT_EQ(press(editor.play, BoardAction::Hint, 0, reader),
                   "No hint or bulb in the editor: Ctrl+F1 to F4 save the grid, Ctrl+A leaves it");
     }
+}
+
+// Row 1 holds every state a cell shows in a game: two right motifs, a hint, an empty cell and two
+// wrong motifs; row 2 is full (one atom right of six).
+void fillMixedBoard(Play& p) {
+    p.drop(0, 0);
+    p.drop(1, 1);
+    p.drop(2, kHintPicture);
+    p.drop(4, 2);
+    p.drop(5, 3);
+    for (int k = 6; k < 12; ++k) p.drop(k, 1);
+}
+
+// R, C and B read the board by what it shows, before and after the bulb, in both languages; the
+// board and the cursor stay as they were.
+TEST_F(Speech, RowColumnAndBoardAreReadByWhatTheCellsShow) {
+    const struct {
+        const char* what;
+        BoardAction key;
+        int cell;
+        bool scored;
+        std::string english, french;
+    } cases[] = {
+        {"a row", BoardAction::ReadRow, 3, false, "Row 1: skull, atom, hint mask, empty, mask, barrel",
+         "Ligne 1 : crâne, atome, indice masque, vide, masque, tonneau"},
+        {"a row, scored", BoardAction::ReadRow, 5, true, "Row 1: skull right, atom right, hint mask, 3 wrong",
+         "Ligne 1 : crâne correct, atome correct, indice masque, 3 faux"},
+        {"a full row", BoardAction::ReadRow, 11, false, "Row 2: 6 atoms",
+         "Ligne 2 : 6 atomes"},
+        {"a column", BoardAction::ReadColumn, 14, false, "Column 3: hint mask, atom, 4 empty",
+         "Colonne 3 : indice masque, atome, 4 vides"},
+        {"a column, scored", BoardAction::ReadColumn, 33, true, "Column 4: wrong, atom right, 4 wrong",
+         "Colonne 4 : faux, atome correct, 4 faux"},
+        {"the board", BoardAction::ReadBoard, 8, false,
+         "Board: 25 empty, 10 motifs, 1 hint. Complete row: 2. Cursor: row 2, column 3",
+         "Grille : 25 vides, 10 motifs, 1 indice. Ligne complète : 2. Curseur : ligne 2, colonne 3"},
+        {"the board, scored", BoardAction::ReadBoard, 35, true,
+         "Board: 0 empty, 3 right, 32 wrong, 1 hint. Complete rows: none. Cursor: row 6, column 6",
+         "Grille : 0 vide, 3 correctes, 32 fausses, 1 indice. Lignes complètes : aucune. Curseur : ligne 6, colonne 6"},
+    };
+    for (const auto& c : cases) {
+        for (const Lang lang : {Lang::English, Lang::French}) {
+            for (const Reader reader : {kToldOnly, kSpeaksName}) {
+                SCOPED_TRACE(std::string(c.what) + (lang == Lang::English ? ", English" : ", French"));
+                SpokenGame t;
+                t.startGame();
+                fillMixedBoard(t.play);
+                if (c.scored) {
+                    ASSERT_TRUE(t.play.bulb());
+                    ASSERT_TRUE(t.play.closeSheet().ran);
+                }
+                t.play.setLanguage(lang);
+                const Board before = t.play.board();
+                BoardCursor cursor;
+                cursor.cell = c.cell;
+                OnTheGame run(t.play);
+                EXPECT_EQ(runBoardKey(t.play, cursor, c.key, reader.speaksFocusedNameChange, run),
+                          lang == Lang::English ? c.english : c.french);
+                EXPECT_EQ(t.play.board().PlayerGrid, before.PlayerGrid);
+                EXPECT_EQ(cursor.cell, c.cell);
+                EXPECT_FALSE(cursor.shown); // reading draws no cursor
+            }
+        }
+    }
+}
+
+// Cells alike side by side are said once with their count, in the plural of each language;
+// cells that differ only by their verdict or their hint's motif are not alike.
+TEST(SpeechLines, CellsAlikeSideBySideAreCounted) {
+    using C = CellShown;
+    const C skull{0, 0}, skullOnAtom{0, 1}, barrel{3, 3}, hintMask{kHinted, 2}, hintSkull{kHinted, 0}, empty{kEmpty, 0},
+        wrong{kWrong, 0};
+    const struct {
+        std::array<C, 6> cells;
+        bool scored;
+        const char *english, *french;
+    } lines[] = {
+        {{skull, skull, barrel, barrel, barrel, empty}, false, "Row 4: 2 skulls, 3 barrels, empty",
+         "Ligne 4 : 2 crânes, 3 tonneaux, vide"},
+        {{hintMask, hintMask, hintSkull, empty, empty, skull}, false, "Row 4: 2 hint masks, hint skull, 2 empty, skull",
+         "Ligne 4 : 2 indices masque, indice crâne, 2 vides, crâne"},
+        // A skull is a skull whatever it hides until the bulb.
+        {{skull, skullOnAtom, wrong, wrong, skull, empty}, true, "Row 4: 2 skulls right, 2 wrong, skull right, empty",
+         "Ligne 4 : 2 crânes corrects, 2 faux, crâne correct, vide"},
+        {{empty, empty, empty, empty, empty, empty}, false, "Row 4: 6 empty", "Ligne 4 : 6 vides"},
+        {{skull, barrel, skull, barrel, skull, barrel}, false, "Row 4: skull, barrel, skull, barrel, skull, barrel",
+         "Ligne 4 : crâne, tonneau, crâne, tonneau, crâne, tonneau"},
+    };
+    for (const auto& l : lines) {
+        EXPECT_EQ(boardLineText(BoardLine::Row, 4, l.cells, Lang::English, l.scored), l.english);
+        EXPECT_EQ(boardLineText(BoardLine::Row, 4, l.cells, Lang::French, l.scored), l.french);
+    }
+}
+
+TEST_F(Speech, TheBoardNamesEveryCompleteRowAndCountsOneOfEach) {
+    startGame();
+    for (int k = 0; k < 12; ++k) play.drop(k, k == 7 ? kHintPicture : 0);
+    play.drop(35, 0);
+    EXPECT_EQ(boardLine(play, 0), "Board: 23 empty, 12 motifs, 1 hint. Complete rows: 1, 2. Cursor: row 1, column 1");
+    play.setLanguage(Lang::French);
+    EXPECT_EQ(boardLine(play, 0), "Grille : 23 vides, 12 motifs, 1 indice. Lignes complètes : 1, 2. Curseur : ligne 1, colonne 1");
+    // Before any game the board is empty; R, C and B still read it.
+    SpokenGame fresh;
+    EXPECT_EQ(press(fresh.play, BoardAction::ReadBoard, 0),
+              "Board: 36 empty, 0 motifs, 0 hints. Complete rows: none. Cursor: row 1, column 1");
+    EXPECT_EQ(press(fresh.play, BoardAction::ReadRow, 7), "Row 2: 6 empty");
+    fresh.play.setLanguage(Lang::French);
+    EXPECT_EQ(press(fresh.play, BoardAction::ReadBoard, 0),
+              "Grille : 36 vides, 0 motif, 0 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 1");
+}
+
+TEST_F(Speech, ReadingIsRefusedOnlyWhereTheMainWindowTakesNoKeys) {
+    scoredGame(); // the score sheet is open
+    for (const BoardAction key : {BoardAction::ReadRow, BoardAction::ReadColumn, BoardAction::ReadBoard, BoardAction::ReadCounters})
+        EXPECT_EQ(press(play, key, 0), "");
+    ASSERT_TRUE(play.closeSheet().ran);
+    EXPECT_EQ(press(play, BoardAction::ReadRow, 0), "Row 1: skull right, wrong, hint mask, 3 wrong");
+    EXPECT_EQ(press(play, BoardAction::ReadCounters, 0), countersText(play.pointsShown(), play.timeShown(), Lang::English));
+    SpokenGame editor;
+    ASSERT_TRUE(editor.play.create());
+    editor.play.drop(6, 3);
+    EXPECT_EQ(press(editor.play, BoardAction::ReadColumn, 0), "Column 1: empty, barrel, 4 empty");
+}
+
+// An arrow against the edge says which edge once the cursor is shown; the first arrow, which
+// shows it, is heard through the cell it focuses. Every edge, in both languages, whatever the
+// reader speaks itself.
+TEST_F(Speech, AnArrowAgainstTheEdgeSaysTheEdge) {
+    const struct {
+        BoardAction arrow;
+        int cell;
+        const char *english, *french;
+    } edges[] = {
+        {BoardAction::Left, 12, "Left edge", "Bord gauche"},
+        {BoardAction::Right, 17, "Right edge", "Bord droit"},
+        {BoardAction::Up, 3, "Top edge", "Bord du haut"},
+        {BoardAction::Down, 33, "Bottom edge", "Bord du bas"},
+    };
+    for (const auto& e : edges) {
+        for (const Lang lang : {Lang::English, Lang::French}) {
+            for (const Reader reader : {kToldOnly, kSpeaksName, kSpeaksNameElsewhere}) {
+                SCOPED_TRACE(std::string(e.english) + (lang == Lang::French ? ", French" : ""));
+                SpokenGame t;
+                t.startGame();
+                t.play.setLanguage(lang);
+                EXPECT_EQ(press(t.play, e.arrow, e.cell, reader), lang == Lang::English ? e.english : e.french);
+            }
+        }
+    }
+    // Off the edge the cursor moves and the reader hears the cell through its focus.
+    startGame();
+    BoardCursor cursor;
+    cursor.cell = 12;
+    OnTheGame run(play);
+    EXPECT_EQ(runBoardKey(play, cursor, BoardAction::Left, false, run), ""); // the first arrow shows it
+    EXPECT_TRUE(cursor.shown);
+    EXPECT_EQ(cursor.cell, 12);
+    EXPECT_EQ(runBoardKey(play, cursor, BoardAction::Left, false, run), "Left edge");
+    EXPECT_EQ(runBoardKey(play, cursor, BoardAction::Right, false, run), "");
+    EXPECT_EQ(cursor.cell, 13);
+    EXPECT_EQ(runBoardKey(play, cursor, BoardAction::Up, false, run), "");
+    EXPECT_EQ(cursor.cell, 7);
 }
 
 TEST_F(Speech, CountersAreTheGamesOwn) {

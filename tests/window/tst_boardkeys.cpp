@@ -75,6 +75,7 @@ private slots:
     void controlsAreNamedInTheCurrentLanguage();
     void cellsTellWhatTheyShowAndAnnounceChanges();
     void scoreSheetBoxesAreNamedByTheirRows();
+    void readingKeysSayTheBoardAndArrowsTheEdge();
 };
 
 void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
@@ -348,7 +349,7 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QCOMPARE(said->line(), QStringLiteral("Row 1, column 1: atom"));
     QCOMPARE(lines(), 2);
 
-    // Moving the cursor moves the accessible focus; a move against the edge says nothing. The
+    // Moving the cursor moves the accessible focus; a move against the edge says the edge. The
     // board's description comes with the first cell only.
     press(m, Qt::Key_Down);
     QVERIFY(!accDescription(parts(m).Cell[6]).isEmpty());
@@ -357,8 +358,11 @@ void BoardKeysTest::cellsTellWhatTheyShowAndAnnounceChanges() {
     QVERIFY(accDescription(parts(m).Cell[6]).isEmpty());
     QCOMPARE(log.count(parts(m).Cell[6], QAccessible::Focus), 1);
     QCOMPARE(log.count(parts(m).Cell[7], QAccessible::Focus), 1);
+    const int beforeEdge = lines();
     for (int i = 0; i < 6; ++i) press(m, Qt::Key_Right);
     QCOMPARE(log.count(parts(m).Cell[11], QAccessible::Focus), 1);
+    QCOMPARE(said->line(), QStringLiteral("Right edge"));
+    QCOMPARE(lines(), beforeEdge + 2); // four moves heard through the focus, two against the edge
     for (int k = 0; k < kCells; ++k) {
         const QAccessible::State s = QAccessible::queryAccessibleInterface(parts(m).Cell[k])->state();
         QVERIFY(s.focusable);
@@ -454,6 +458,91 @@ void BoardKeysTest::scoreSheetBoxesAreNamedByTheirRows() {
         QTest::keyClick(s, Qt::Key_Escape);
         QVERIFY(!parts(m).formResultat.get());
         QCOMPARE(m.play().phase(), Phase::NoGame);
+    }
+}
+
+// R, C and B say the row, the column and the board by what the cells show, each state in both
+// languages, once each and without moving the cursor; an arrow against the edge says which edge.
+void BoardKeysTest::readingKeysSayTheBoardAndArrowsTheEdge() {
+    StartedGame h(kAllMotifs, 3); // row 1 hides skull, atom, mask, barrel, skull, atom
+    FormStart& m = h.m;
+    Announcer* said = m.findChild<Announcer*>();
+    QVERIFY(said);
+    test::AccessibleEvents log;
+    parts(m).MnuLevelItem[0]->trigger();
+    // Row 1 by keys: a skull and an atom where they belong, a hint, an empty cell, two wrong motifs.
+    for (Qt::Key k : {Qt::Key_1, Qt::Key_Right, Qt::Key_2, Qt::Key_Right, Qt::Key_H, Qt::Key_Right, Qt::Key_Right,
+                      Qt::Key_3, Qt::Key_Right, Qt::Key_4})
+        press(m, k);
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 5);
+    const struct {
+        Qt::Key key;
+        const char *english, *french;
+    } inGame[] = {
+        {Qt::Key_R, "Row 1: skull, atom, hint mask, empty, mask, barrel",
+         "Ligne 1 : crâne, atome, indice masque, vide, masque, tonneau"},
+        {Qt::Key_C, "Column 6: barrel, 5 empty",
+         "Colonne 6 : tonneau, 5 vides"},
+        {Qt::Key_B, "Board: 31 empty, 4 motifs, 1 hint. Complete rows: none. Cursor: row 1, column 6",
+         "Grille : 31 vides, 4 motifs, 1 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 6"},
+        {Qt::Key_Right, "Right edge", "Bord droit"},
+        {Qt::Key_Up, "Top edge", "Bord du haut"},
+    };
+    const int focusBefore = log.count(parts(m).Cell[5], QAccessible::Focus);
+    for (bool french : {false, true}) {
+        if (french) m.French_Click();
+        for (const auto& c : inGame) {
+            const int before = log.linesSaid(said);
+            press(m, c.key);
+            QCOMPARE(said->line(), QString::fromUtf8(french ? c.french : c.english));
+            QCOMPARE(log.linesSaid(said), before + 1);
+            QCOMPARE(parts(m).boardKeys->cursor().cell, 5);
+        }
+    }
+    QCOMPARE(log.count(parts(m).Cell[5], QAccessible::Focus), focusBefore);
+    // The other two edges, from the opposite corner.
+    for (int i = 0; i < 5; ++i) press(m, Qt::Key_Down);
+    for (int i = 0; i < 5; ++i) press(m, Qt::Key_Left);
+    press(m, Qt::Key_Down);
+    QCOMPARE(said->line(), QStringLiteral("Bord du bas"));
+    press(m, Qt::Key_Left);
+    QCOMPARE(said->line(), QStringLiteral("Bord gauche"));
+    m.English_Click();
+    press(m, Qt::Key_Left);
+    QCOMPARE(said->line(), QStringLiteral("Left edge"));
+    press(m, Qt::Key_Down);
+    QCOMPARE(said->line(), QStringLiteral("Bottom edge"));
+    press(m, Qt::Key_R);
+    QCOMPARE(said->line(), QStringLiteral("Row 6: 6 empty"));
+
+    // While the score sheet holds the keys, the board reads nothing; after it, the verdicts.
+    press(m, Qt::Key_Return);
+    QVERIFY(parts(m).formResultat.get());
+    const int whileSheet = log.linesSaid(said);
+    press(m, Qt::Key_R, Qt::NoModifier, parts(m).Cell[0]);
+    QCOMPARE(log.linesSaid(said), whileSheet);
+    parts(m).formResultat.get()->close();
+    if (parts(m).formWin.get()) parts(m).formWin.get()->close();
+    QVERIFY(m.play().mainUsable());
+    for (int i = 0; i < 5; ++i) press(m, Qt::Key_Up); // from row 6 back to row 1
+    QCOMPARE(parts(m).boardKeys->cursor().cell, 0);
+    const struct {
+        Qt::Key key;
+        const char *english, *french;
+    } scored[] = {
+        {Qt::Key_R, "Row 1: skull right, atom right, hint mask, 3 wrong",
+         "Ligne 1 : crâne correct, atome correct, indice masque, 3 faux"},
+        {Qt::Key_B, "Board: 0 empty, 2 right, 33 wrong, 1 hint. Complete rows: none. Cursor: row 1, column 1",
+         "Grille : 0 vide, 2 correctes, 33 fausses, 1 indice. Lignes complètes : aucune. Curseur : ligne 1, colonne 1"},
+    };
+    for (bool french : {false, true}) {
+        if (french) m.French_Click();
+        for (const auto& c : scored) {
+            const int before = log.linesSaid(said);
+            press(m, c.key);
+            QCOMPARE(said->line(), QString::fromUtf8(french ? c.french : c.english));
+            QCOMPARE(log.linesSaid(said), before + 1);
+        }
     }
 }
 

@@ -113,6 +113,7 @@ private slots:
     void pageTextsFitTheirLabels();
     void rulesNameTheMenusThePlayerSees();
     void rulesCountTheShippedGrids();
+    void rulesListTheReadingKeys();
     void clockPausesWhileHelpIsOpen();
     void mailButtonWritesToTheMakers();
     void aReaderHearsTheButtonsAndThePagesAndEscapeCloses();
@@ -290,6 +291,18 @@ void HelpTest::rulesNameTheMenusThePlayerSees() {
 
     h.main->French_Click();
     QCOMPARE(unknownMenuNames(QString::fromStdString(rulesText(false)), menuPaths(h.main->menuBar()->actions())), QStringList());
+}
+
+// The keys that read the board aloud are on the rules page of both languages.
+void HelpTest::rulesListTheReadingKeys() {
+    const struct {
+        bool english;
+        std::vector<const char*> words;
+    } pages[] = {{true, {"arrows move a cursor", "R, C and B read its row, its column and the board"}},
+                 {false, {"les flèches déplacent un curseur", "R, C et B lisent sa ligne, sa colonne et la grille"}}};
+    for (const auto& p : pages)
+        for (const char* w : p.words)
+            QVERIFY2(QString::fromStdString(rulesText(p.english)).contains(QString::fromUtf8(w)), w);
 }
 
 void HelpTest::rulesCountTheShippedGrids() {

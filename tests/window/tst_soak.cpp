@@ -107,7 +107,8 @@ private:
         case BoardKey: {
             static const Qt::Key keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,   Qt::Key_Down, Qt::Key_1,
                                            Qt::Key_2,    Qt::Key_3,     Qt::Key_4,    Qt::Key_H,    Qt::Key_Delete,
-                                           Qt::Key_Escape, Qt::Key_H,   Qt::Key_P,     Qt::Key_Return};
+                                           Qt::Key_Escape, Qt::Key_H,   Qt::Key_P,     Qt::Key_Return,
+                                           Qt::Key_R,    Qt::Key_C,     Qt::Key_B};
             const Qt::Key k = keys[below(static_cast<int>(std::size(keys)))];
             note(QStringLiteral("key %1").arg(k));
             key_ = k;
@@ -269,9 +270,50 @@ private:
         if (line == q(spokenText(Spoken::Saved, Lang::English)) || line == q(spokenText(Spoken::Saved, Lang::French)))
             return {};
         if (key_ == Qt::Key_P) return line == points + QStringLiteral(". ") + time ? QString() : why + QStringLiteral("for P");
-        // Else a board key said its cell as it is now, maybe with the points or why it stays.
-        const QString cell = parts(m_).Cell[static_cast<size_t>(parts(m_).boardKeys->cursor().cell)]->accessibleName();
+        const int at = parts(m_).boardKeys->cursor().cell;
         const QString colon = lang == Lang::English ? QStringLiteral(": ") : QStringLiteral(" : ");
+        // R and C read the cursor's row and column by what each cell's name says it shows.
+        if (key_ == Qt::Key_R || key_ == Qt::Key_C) {
+            const bool row = key_ == Qt::Key_R;
+            QStringList words;
+            for (int i = 0; i < 6; ++i) {
+                const int k = row ? at / 6 * 6 + i : i * 6 + at % 6;
+                const QString name = parts(m_).Cell[static_cast<size_t>(k)]->accessibleName();
+                words << name.mid(name.indexOf(colon) + colon.size()).replace(colon, QStringLiteral(" ")).replace(QStringLiteral(", "), QStringLiteral(" "));
+            }
+            const QString english = row ? QStringLiteral("Row %1: ") : QStringLiteral("Column %1: ");
+            const QString french = row ? QStringLiteral("Ligne %1 : ") : QStringLiteral("Colonne %1 : ");
+            const QString prefix = (lang == Lang::English ? english : french).arg(row ? at / 6 + 1 : at % 6 + 1);
+            const QString bad = why + QStringLiteral("for %1 of %2").arg(row ? "R" : "C", words.join(QStringLiteral(", ")));
+            if (!line.startsWith(prefix)) return bad;
+            // Cells alike side by side are said once with their count first.
+            const QStringList said = line.mid(prefix.size()).split(QStringLiteral(", "));
+            qsizetype i = 0;
+            for (const QString& item : said) {
+                qsizetype end = i + 1;
+                while (end < words.size() && words[end] == words[i]) ++end;
+                if (i >= words.size()) return bad;
+                if (end - i == 1 ? item != words[i] : !item.startsWith(QString::number(end - i) + QLatin1Char(' '))) return bad;
+                i = end;
+            }
+            return i == words.size() ? QString() : bad;
+        }
+        if (key_ == Qt::Key_B) {
+            const QString place = lang == Lang::English ? QStringLiteral(". Cursor: row %1, column %2")
+                                                        : QStringLiteral(". Curseur : ligne %1, colonne %2");
+            return line.endsWith(place.arg(at / 6 + 1).arg(at % 6 + 1)) ? QString() : why + QStringLiteral("for B");
+        }
+        // An arrow against the edge says the edge the cursor is at.
+        const struct {
+            Qt::Key key;
+            Edge edge;
+            bool atEdge;
+        } edges[] = {{Qt::Key_Left, Edge::Left, at % 6 == 0}, {Qt::Key_Right, Edge::Right, at % 6 == 5},
+                     {Qt::Key_Up, Edge::Top, at / 6 == 0}, {Qt::Key_Down, Edge::Bottom, at / 6 == 5}};
+        for (const auto& e : edges)
+            if (key_ == e.key) return e.atEdge && line == q(edgeText(e.edge, lang)) ? QString() : why + QStringLiteral("for an arrow");
+        // Else a board key said its cell as it is now, maybe with the points or why it stays.
+        const QString cell = parts(m_).Cell[static_cast<size_t>(at)]->accessibleName();
         for (const QString& fits : {points, cell, cell + QStringLiteral(". ") + points, cell + colon + spoken(Spoken::HintKeeps)})
             if (line == fits) return {};
         return why + QStringLiteral("of \"%1\"").arg(cell);

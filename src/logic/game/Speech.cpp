@@ -3,6 +3,8 @@
 
 #include "logic/texts/WindowTexts.h"
 
+#include <array>
+
 namespace vx {
 
 namespace {
@@ -31,6 +33,61 @@ KeyAnswer refusedByPhase(const Play& play) {
 std::string cellName(const Play& play, int k) {
     const Board& b = play.board();
     return cellText(k, b.PlayerGrid[static_cast<size_t>(k)], b.hidden(k), play.language(), b.scored);
+}
+
+namespace {
+
+std::string readLine(const Play& play, BoardLine line, int index) {
+    if (index < 0 || index >= BoardCursor::kSide) return {};
+    const Board& b = play.board();
+    std::array<CellShown, 6> cells;
+    for (int i = 0; i < BoardCursor::kSide; ++i) {
+        const int k = line == BoardLine::Row ? index * BoardCursor::kSide + i : i * BoardCursor::kSide + index;
+        cells[static_cast<size_t>(i)] = {b.PlayerGrid[static_cast<size_t>(k)], b.hidden(k)};
+    }
+    return boardLineText(line, index + 1, cells, play.language(), b.scored);
+}
+
+Edge edgeOf(BoardAction arrow) {
+    switch (arrow) {
+    case BoardAction::Left: return Edge::Left;
+    case BoardAction::Right: return Edge::Right;
+    case BoardAction::Up: return Edge::Top;
+    default: return Edge::Bottom;
+    }
+}
+
+} // namespace
+
+std::string rowLine(const Play& play, int row) { return readLine(play, BoardLine::Row, row); }
+
+std::string columnLine(const Play& play, int column) { return readLine(play, BoardLine::Column, column); }
+
+std::string boardLine(const Play& play, int cursorCell) {
+    const Board& b = play.board();
+    BoardCounts c;
+    c.scored = b.scored;
+    for (int r = 0; r < BoardCursor::kSide; ++r) {
+        bool complete = true;
+        for (int col = 0; col < BoardCursor::kSide; ++col) {
+            const int16_t state = b.PlayerGrid[static_cast<size_t>(r * BoardCursor::kSide + col)];
+            if (state >= 0 && state <= 3) {
+                ++c.motifs;
+            } else if (state == kHinted) {
+                ++c.hints;
+            } else if (state == kWrong) {
+                ++c.wrong;
+                complete = false;
+            } else {
+                ++c.empty;
+                complete = false;
+            }
+        }
+        if (complete) c.completeRows.push_back(r + 1);
+    }
+    c.cursorRow = cursorCell / BoardCursor::kSide + 1;
+    c.cursorColumn = cursorCell % BoardCursor::kSide + 1;
+    return boardText(c, play.language());
 }
 
 std::string pointsName(const Play& play) { return counterText(Control::Points, play.pointsShown(), play.language()); }
@@ -69,7 +126,12 @@ KeyAnswer answerTo(const Play& play, BoardAction action, int cell) {
     case BoardAction::Left:
     case BoardAction::Right:
     case BoardAction::Up:
-    case BoardAction::Down: return KeyAnswer::Acts;
+    case BoardAction::Down:
+    // Reading changes nothing: it answers whenever the main window takes keys.
+    case BoardAction::ReadRow:
+    case BoardAction::ReadColumn:
+    case BoardAction::ReadBoard:
+    case BoardAction::ReadCounters: return KeyAnswer::Acts;
     case BoardAction::Empty: return hinted ? KeyAnswer::HintKeeps : KeyAnswer::Acts;
     // The bulb answers while the hint could be dragged: during a game.
     case BoardAction::Bulb: return play.mayDrop(kHintPicture) ? KeyAnswer::Acts : refusedByPhase(play);
@@ -88,6 +150,18 @@ std::string lineAfterKey(const Play& play, const KeyOutcome& o, Reader reader) {
     case KeyAnswer::NotInEditor: return std::string(spokenText(Spoken::NotInEditor, lang));
     case KeyAnswer::HintKeeps: return o.nameBefore + std::string(colon(lang)) + std::string(spokenText(Spoken::HintKeeps, lang));
     case KeyAnswer::Acts: break;
+    }
+    switch (o.action) {
+    case BoardAction::ReadRow: return rowLine(play, o.cell / BoardCursor::kSide);
+    case BoardAction::ReadColumn: return columnLine(play, o.cell % BoardCursor::kSide);
+    case BoardAction::ReadBoard: return boardLine(play, o.cell);
+    case BoardAction::ReadCounters: return countersLine(play);
+    case BoardAction::Left:
+    case BoardAction::Right:
+    case BoardAction::Up:
+    // An arrow is heard through the focus it moves; against the edge, the edge is said.
+    case BoardAction::Down: return o.atEdge ? std::string(edgeText(edgeOf(o.action), lang)) : std::string();
+    default: break;
     }
     if (o.action != BoardAction::Empty && droppedButton(o.action) < 0) return {};
     const std::string name = cellName(play, o.cell);

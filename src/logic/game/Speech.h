@@ -16,6 +16,13 @@ namespace vx {
 // shown ("Row 2, column 3: atom, right").
 std::string cellName(const Play& play, int k);
 
+// A row or a column read whole by what each cell shows, and the board at a glance with the
+// cursor's place (row and column from 0 here, from 1 in the lines):
+// "Row 2: skull, atom, empty, hint mask, empty, barrel".
+std::string rowLine(const Play& play, int row);
+std::string columnLine(const Play& play, int column);
+std::string boardLine(const Play& play, int cursorCell);
+
 // The counters as the game shows them: "Points: -20", "Time: 00:01:05"; P reads both.
 std::string pointsName(const Play& play);
 std::string timeName(const Play& play);
@@ -32,7 +39,7 @@ std::string congratulationLine(Lang lang);
 
 // How the game answers a board key, asked before the key acts.
 enum class KeyAnswer {
-    Acts,        // the key does what it says (an arrow, a drop, Delete, the bulb)
+    Acts,        // the key does what it says (an arrow, a drop, Delete, the bulb, a reading)
     Ignored,     // the main window takes no input: a side window blocks it, or the intro
     NoGame,      // a motif, the hint or the bulb with no game under way
     NotInEditor, // the hint or the bulb while a grid is drawn
@@ -40,13 +47,14 @@ enum class KeyAnswer {
 };
 KeyAnswer answerTo(const Play& play, BoardAction action, int cell);
 
-// What a board key did: its action on the cursor's cell, the game's answer, and the cell's name
-// before the key.
+// What a board key did: its action on the cursor's cell, the game's answer, the cell's name
+// before the key, and whether an arrow met the edge of the board (the cursor shown and not moved).
 struct KeyOutcome {
     BoardAction action = BoardAction::None;
     int cell = 0;
     KeyAnswer answer = KeyAnswer::Acts;
     std::string nameBefore;
+    bool atEdge = false;
 };
 
 // What the screen reader does by itself: whether it speaks the focused control's new name, and

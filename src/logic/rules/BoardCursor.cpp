@@ -14,6 +14,10 @@ BoardAction boardActionOf(int keyCode, int shift) {
     case key::Delete:
     case key::Backspace: return BoardAction::Empty;
     case key::Return: return BoardAction::Bulb;
+    case key::R: return BoardAction::ReadRow;
+    case key::C: return BoardAction::ReadColumn;
+    case key::B: return BoardAction::ReadBoard;
+    case key::P: return BoardAction::ReadCounters;
     default: break;
     }
     for (int m = 0; m < 4; ++m)

@@ -18,7 +18,11 @@ constexpr int Right = 39;
 constexpr int Down = 40;
 constexpr int Delete = 46;
 constexpr int Digit1 = 49; // 1 ... 4 are 49 ... 52
+constexpr int B = 66;
+constexpr int C = 67;
 constexpr int H = 72;
+constexpr int P = 80;
+constexpr int R = 82;
 constexpr int Numpad1 = 97; // 1 ... 4 of the keypad are 97 ... 100
 constexpr int ShiftBit = 1;
 constexpr int CtrlBit = 2;
@@ -38,6 +42,10 @@ enum class BoardAction {
     Hint,
     Empty,
     Bulb,
+    ReadRow,    // the cursor's row read left to right
+    ReadColumn, // its column read top to bottom
+    ReadBoard,  // the board at a glance: the counts, the complete rows, the cursor's place
+    ReadCounters, // the points and the time
 };
 
 // The board action of a key, or None. A key held with Shift, Ctrl or Alt is never a board key:

@@ -39,14 +39,16 @@ const std::array<Pair, 11> kControls = {{
     {{"Points", "The points of the game"}, {"Points", "Les points de la partie"}},
     {{"Time", "The time of the game"}, {"Temps", "Le temps de la partie"}},
     {{"Board", "Six rows of six cells. Arrows move the cursor; 1, 2, 3, 4 put a motif on its cell, H a hint, "
-               "Delete or Backspace empties it; Return clicks the bulb; P reads the points and the time"},
+               "Delete or Backspace empties it; Return clicks the bulb; R, C and B read its row, its column and the "
+               "whole board; P reads the points and the time"},
      {"Grille", "Six lignes de six cases. Les flèches déplacent le curseur ; 1, 2, 3, 4 posent un motif "
                 "sur sa case, H un indice, Suppr ou Retour arrière la vide ; Entrée clique sur l'ampoule ; "
-                "P lit les points et le temps"}},
+                "R, C et B lisent sa ligne, sa colonne et toute la grille ; P lit les points et le temps"}},
 }};
 
 const std::array<std::string_view, 4> kMotifEnglish = {"skull", "atom", "mask", "barrel"};
 const std::array<std::string_view, 4> kMotifFrench = {"crâne", "atome", "masque", "tonneau"};
+const std::array<std::string_view, 4> kMotifFrenchPlural = {"crânes", "atomes", "masques", "tonneaux"};
 
 const std::array<std::string_view, 5> kRowsEnglish = {"Hints", "Wrong", "Right", "Time", "Total"};
 const std::array<std::string_view, 5> kRowsFrench = {"Indices", "Faux", "Correct", "Temps", "Total"};
@@ -63,23 +65,98 @@ std::string_view motifWord(int m, Lang lang) {
     return (lang == Lang::English ? kMotifEnglish : kMotifFrench)[static_cast<size_t>(m)];
 }
 
-std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored) {
+namespace {
+
+// What `count` cells alike show, their parts joined: "hint: skull" in a cell's name ("hint skull"
+// in a row read whole), "skull, right" ("skull right"); more than one take the plural.
+std::string cellWhat(int16_t state, int16_t hidden, Lang lang, bool scored, std::string_view hintJoin,
+                     std::string_view verdictJoin, int count = 1) {
     const bool en = lang == Lang::English;
+    const bool many = count > 1;
+    const auto motif = [&](int m) {
+        if (!many) return std::string(motifWord(m, lang));
+        return en ? std::string(motifWord(m, lang)) + "s" : std::string(kMotifFrenchPlural[static_cast<size_t>(m)]);
+    };
     std::string what;
     if (state >= 0 && state <= 3) {
-        what = motifWord(state, lang);
-        if (scored) what += en ? ", right" : ", correct";
+        what = motif(state);
+        if (scored) (what += verdictJoin) += en ? "right" : many ? "corrects" : "correct";
     } else if (state == 4) {
-        what = en ? "hint" : "indice";
-        if (hidden >= 0 && hidden <= 3) (what += en ? ": " : " : ") += motifWord(hidden, lang);
+        if (!en) what = many ? "indices" : "indice";
+        else what = "hint";
+        if (hidden >= 0 && hidden <= 3) (what += hintJoin) += en ? motif(hidden) : std::string(motifWord(hidden, lang));
     } else if (state == 7) {
         what = en ? "wrong" : "faux";
     } else {
-        what = en ? "empty" : "vide";
+        what = en ? "empty" : many ? "vides" : "vide";
     }
+    return many ? std::to_string(count) + " " + what : what;
+}
+
+// "4 motifs", "1 motif"; French has the singular for 0 and 1.
+std::string countedWord(int n, std::string_view one, std::string_view many, Lang lang) {
+    const bool singular = lang == Lang::English ? n == 1 : n <= 1;
+    return std::to_string(n) + " " + std::string(singular ? one : many);
+}
+
+} // namespace
+
+std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored) {
+    const bool en = lang == Lang::English;
+    const std::string what = cellWhat(state, hidden, lang, scored, en ? ": " : " : ", ", ");
     const std::string row = std::to_string(k / 6 + 1), column = std::to_string(k % 6 + 1);
     return en ? "Row " + row + ", column " + column + ": " + what
               : "Ligne " + row + ", colonne " + column + " : " + what;
+}
+
+std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored, int count) {
+    return cellWhat(state, hidden, lang, scored, " ", " ", count);
+}
+
+std::string boardLineText(BoardLine line, int number, const std::array<CellShown, 6>& cells, Lang lang, bool scored) {
+    const bool en = lang == Lang::English;
+    std::string s = line == BoardLine::Row ? (en ? "Row " : "Ligne ") : (en ? "Column " : "Colonne ");
+    s += std::to_string(number) + (en ? ": " : " : ");
+    for (size_t i = 0; i < cells.size();) {
+        const std::string word = cellWord(cells[i].state, cells[i].hidden, lang, scored);
+        size_t end = i + 1;
+        while (end < cells.size() && cellWord(cells[end].state, cells[end].hidden, lang, scored) == word) ++end;
+        (s += i ? ", " : "") += cellWord(cells[i].state, cells[i].hidden, lang, scored, static_cast<int>(end - i));
+        i = end;
+    }
+    return s;
+}
+
+std::string boardText(const BoardCounts& c, Lang lang) {
+    const bool en = lang == Lang::English;
+    std::string s = en ? "Board: " : "Grille : ";
+    s += en ? countedWord(c.empty, "empty", "empty", lang) : countedWord(c.empty, "vide", "vides", lang);
+    if (c.scored) {
+        s += ", " + (en ? countedWord(c.motifs, "right", "right", lang) : countedWord(c.motifs, "correcte", "correctes", lang));
+        s += ", " + (en ? countedWord(c.wrong, "wrong", "wrong", lang) : countedWord(c.wrong, "fausse", "fausses", lang));
+    } else {
+        s += ", " + countedWord(c.motifs, "motif", "motifs", lang);
+    }
+    s += ", " + (en ? countedWord(c.hints, "hint", "hints", lang) : countedWord(c.hints, "indice", "indices", lang));
+    const size_t complete = c.completeRows.size();
+    s += en ? (complete == 1 ? ". Complete row: " : ". Complete rows: ")
+            : (complete == 1 ? ". Ligne complète : " : ". Lignes complètes : ");
+    if (complete == 0) s += en ? "none" : "aucune";
+    for (size_t i = 0; i < complete; ++i) (s += i ? ", " : "") += std::to_string(c.completeRows[i]);
+    const std::string row = std::to_string(c.cursorRow), column = std::to_string(c.cursorColumn);
+    s += en ? ". Cursor: row " + row + ", column " + column : ". Curseur : ligne " + row + ", colonne " + column;
+    return s;
+}
+
+std::string_view edgeText(Edge edge, Lang lang) {
+    const bool en = lang == Lang::English;
+    switch (edge) {
+    case Edge::Left: return en ? "Left edge" : "Bord gauche";
+    case Edge::Right: return en ? "Right edge" : "Bord droit";
+    case Edge::Top: return en ? "Top edge" : "Bord du haut";
+    case Edge::Bottom: return en ? "Bottom edge" : "Bord du bas";
+    }
+    return {};
 }
 
 std::string counterText(Control counter, std::string_view shown, Lang lang) {

@@ -5,9 +5,11 @@
 
 #include "logic/files/Lang.h"
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vx {
 
@@ -28,6 +30,36 @@ std::string_view motifWord(int m, Lang lang);
 // "... empty", "... wrong". Once the bulb has scored the board, a motif that stays is a right
 // one: "Row 2, column 3: atom, right".
 std::string cellText(int k, int16_t state, int16_t hidden, Lang lang, bool scored = false);
+
+// What a cell shows in a word or two, as a row or a column is read: "skull", "hint mask", "empty",
+// "wrong"; once the bulb has scored the board, a motif that stays is "skull right". For `count`
+// cells alike in a row, the count and the plural: "3 empty", "2 skulls right", "2 hint masks".
+std::string cellWord(int16_t state, int16_t hidden, Lang lang, bool scored = false, int count = 1);
+
+// A row or a column read whole, from its number (from 1) and its cells in order, cells alike side
+// by side said once with their count: "Row 2: skull, atom, empty, hint mask, empty, barrel",
+// "Row 3: 2 wrong, skull right, 3 wrong".
+enum class BoardLine { Row, Column };
+struct CellShown {
+    int16_t state = 5; // the player grid's state
+    int16_t hidden = 0;
+};
+std::string boardLineText(BoardLine line, int number, const std::array<CellShown, 6>& cells, Lang lang, bool scored);
+
+// The board at a glance: how many cells are empty, hold a motif (right or wrong once the board is
+// scored) or a hint, which rows (from 1) have no empty or wrong cell, and where the cursor is:
+// "Board: 30 empty, 4 motifs, 2 hints. Complete rows: 1, 3. Cursor: row 2, column 3".
+struct BoardCounts {
+    int empty = 0, motifs = 0, hints = 0, wrong = 0;
+    bool scored = false;
+    std::vector<int> completeRows;
+    int cursorRow = 1, cursorColumn = 1;
+};
+std::string boardText(const BoardCounts& counts, Lang lang);
+
+// The edge an arrow pressed against it meets: "Left edge", "Bord gauche".
+enum class Edge { Left, Right, Top, Bottom };
+std::string_view edgeText(Edge edge, Lang lang);
 
 // What the game says on its own after a key, or when a window opens or closes.
 enum class Spoken {
@@ -59,6 +91,7 @@ std::string countersText(std::string_view points, std::string_view time, Lang la
 
 // The board's tooltip, which names the keys (tooltips stay English in both languages).
 inline constexpr std::string_view kBoardToolTip =
-    " Keys: arrows move the cursor, 1 2 3 4 place a motif, H a hint, Delete empties, Return the bulb, P reads the counters";
+    " Keys: arrows move the cursor, 1 2 3 4 place a motif, H a hint, Delete empties, Return the bulb, "
+    "R C B read the row, the column, the board, P reads the counters";
 
 } // namespace vx

@@ -2,10 +2,12 @@
 #include "windows/main/BoardKeys.h"
 
 #include "windows/main/FormStart.h"
+#include "logic/game/BoardKeyRun.h"
 #include "logic/game/Speech.h"
 #include "platform/Utf8.h"
 #include "logic/texts/AccessTexts.h"
 #include "platform/Announcer.h"
+#include "platform/ShownAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -32,6 +34,10 @@ int keyCodeOf(const QKeyEvent& e) {
     case Qt::Key_Return:
     case Qt::Key_Enter: return key::Return;
     case Qt::Key_H: return key::H;
+    case Qt::Key_R: return key::R;
+    case Qt::Key_C: return key::C;
+    case Qt::Key_B: return key::B;
+    case Qt::Key_P: return key::P;
     case Qt::Key_1:
     case Qt::Key_2:
     case Qt::Key_3:
@@ -84,6 +90,8 @@ BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
     m_.installEventFilter(this);
     languageChanged();
     qApp->installEventFilter(this);
+    // After every other factory: the boxes in the screen's pixels, the menu items named as drawn.
+    installShownAccessible(&m_);
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
@@ -101,10 +109,6 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     // are not the board's.
     if (!w || w->window() != &m_ || qobject_cast<QMenuBar*>(w)) return false;
     const auto& e = static_cast<const QKeyEvent&>(*event);
-    if (e.key() == Qt::Key_P && !(e.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-        say(countersLine(m_.play()));
-        return true;
-    }
     const int code = keyCodeOf(e);
     if (code < 0 || boardActionOf(code, shiftOf(e)) == BoardAction::None) return false;
     m_.Form_KeyDown(code, shiftOf(e));
@@ -114,39 +118,19 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
 bool BoardKeys::keyDown(int keyCode, int shift) {
     const BoardAction action = boardActionOf(keyCode, shift);
     if (action == BoardAction::None) return false;
-    // The game says whether the key acts, as its enabled states say what the mouse may reach.
-    const KeyOutcome outcome{action, cursor_.cell, answerTo(m_.play(), action, cursor_.cell),
-                             cellName(m_.play(), cursor_.cell)};
-    const Reader reader{Announcer::focusedNameChangeSpoken(), cursor_.shown && cursor_.focused};
-    if (outcome.answer == KeyAnswer::Ignored) return true;
-    // A refusal of the phase leaves the board alone; a hinted cell takes the key and stays.
-    if (outcome.answer == KeyAnswer::Acts || outcome.answer == KeyAnswer::HintKeeps) act(action);
-    say(lineAfterKey(m_.play(), outcome, reader));
+    // The game says whether the key acts, as its enabled states say what the mouse may reach;
+    // what it runs is the handler of the click, drop or bulb it stands for.
+    struct Handlers : BoardHandlers {
+        explicit Handlers(BoardKeys& keys) : k(keys) {}
+        void showCursor() override { k.drawFrame(); }
+        void focusCell(int, bool first) override { k.focusCell(first); }
+        void emptyCell(int cell) override { k.m_.Cell_Click(cell); }
+        void drop(int cell, int button) override { k.m_.Cell_DragDrop(cell, button); }
+        void bulb() override { k.m_.Solution_Click(); }
+        BoardKeys& k;
+    } handlers(*this);
+    say(runBoardKey(m_.play(), cursor_, action, Announcer::focusedNameChangeSpoken(), handlers));
     return true;
-}
-
-void BoardKeys::act(BoardAction action) {
-    switch (action) {
-    case BoardAction::Left:
-    case BoardAction::Right:
-    case BoardAction::Up:
-    case BoardAction::Down: {
-        const bool wasShown = cursor_.shown;
-        const bool moved = cursor_.move(action);
-        showCursor();
-        if (moved || !wasShown) focusCell();
-        break;
-    }
-    case BoardAction::Empty:
-        showCursor();
-        m_.Cell_Click(cursor_.cell);
-        break;
-    case BoardAction::Bulb: m_.Solution_Click(); break;
-    default:
-        showCursor();
-        m_.Cell_DragDrop(cursor_.cell, droppedButton(action));
-        break;
-    }
 }
 
 void BoardKeys::newBoard() {
@@ -165,24 +149,18 @@ void BoardKeys::phaseShown() {
     countersChanged();
 }
 
-void BoardKeys::showCursor() {
-    cursor_.shown = true;
-    drawFrame();
-}
-
 void BoardKeys::drawFrame() {
     for (int k = 0; k < 36; ++k) m_.Cell[static_cast<size_t>(k)]->setCursorFrame(cursor_.shown && k == cursor_.cell);
 }
 
-void BoardKeys::focusCell() {
+void BoardKeys::focusCell(bool first) {
     // The board's description comes once, with the cell the cursor enters the board on.
     const QString description = fromUtf8(controlText(Control::Board, m_.play().language()).description);
     for (int k = 0; k < 36; ++k) {
         QWidget* cell = m_.Cell[static_cast<size_t>(k)];
-        const QString wanted = !cursor_.focused && k == cursor_.cell ? description : QString();
+        const QString wanted = first && k == cursor_.cell ? description : QString();
         if (cell->accessibleDescription() != wanted) cell->setAccessibleDescription(wanted);
     }
-    cursor_.focused = true;
     QAccessibleEvent focus(m_.Cell[static_cast<size_t>(cursor_.cell)], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }

@@ -46,11 +46,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    // What the key does: the cursor moved, or the handler of the click, drop or bulb it stands for.
-    void act(BoardAction action);
-    void showCursor();
     void drawFrame();
-    void focusCell();
+    // The reader's focus on the cursor's cell; `first` when it enters the board there.
+    void focusCell(bool first);
     void nameCells();
     void say(const std::string& line);
     void sayPending();
