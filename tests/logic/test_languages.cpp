@@ -60,7 +60,6 @@ TEST(CaptionTable, EveryItemInMenuOrderWithItsThreeCaptions) {
         const CaptionRow& row = kMenuCaptions[static_cast<size_t>(i)];
         const Expected& e = kExpected[i];
         SCOPED_TRACE(e.name);
-        EXPECT_EQ(row.name, e.name);
         EXPECT_EQ(static_cast<int>(row.item), i) << "row out of menu order";
         EXPECT_EQ(&captionRow(row.item), &row);
         EXPECT_EQ(row.creation, e.creation);
@@ -72,7 +71,7 @@ TEST(CaptionTable, EveryItemInMenuOrderWithItsThreeCaptions) {
 TEST(CaptionTable, OnlyThreeEnglishCaptionsDifferFromTheCreationOnes) {
     std::set<std::string> differing;
     for (const CaptionRow& row : kMenuCaptions)
-        if (row.creation != row.english) differing.insert(std::string(row.name));
+        if (row.creation != row.english) differing.insert(kExpected[static_cast<size_t>(row.item)].name);
     EXPECT_EQ(differing, (std::set<std::string>{"MnuLevel2Item", "MnuPatern", "MnuHowItem"}));
 }
 

@@ -127,7 +127,7 @@ void BoardKeysTest::keysPlayAGameAsTheMouseDoes() {
     QCOMPARE(parts(m).boardKeys->cursor().shown, false);
     // A disabled main window takes no board key.
     const int cell = parts(m).boardKeys->cursor().cell;
-    QVERIFY(parts(m).boardKeys->keyDown(39, 0));
+    parts(m).boardKeys->keyDown(39, 0);
     QCOMPARE(parts(m).boardKeys->cursor().cell, cell);
     sheet->close();
     QVERIFY(m.isEnabled());

@@ -45,7 +45,6 @@ constexpr int kSwitchedItems = 25;
 // UTF-8 captions; "&" marks the access letter.
 struct CaptionRow {
     MenuItem item;
-    std::string_view name;      // the item's name in the game's code
     std::string_view creation;  // what the main window is built with
     std::string_view english;   // what SetEnglish sets
     std::string_view french;    // what SetFrench sets

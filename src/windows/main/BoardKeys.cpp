@@ -1,7 +1,8 @@
 // Keyboard play and accessible texts of the main window.
 #include "windows/main/BoardKeys.h"
 
-#include "windows/main/FormStart.h"
+#include "windows/main/FormStartParts.h"
+#include "logic/game/Play.h"
 #include "logic/game/BoardKeyRun.h"
 #include "logic/game/Speech.h"
 #include "platform/Utf8.h"
@@ -81,21 +82,21 @@ void name(QWidget* w, const AccessText& t) {
 
 } // namespace
 
-BoardKeys::BoardKeys(FormStart& main) : QObject(&main), m_(main) {
+BoardKeys::BoardKeys(BoardWindow& main) : QObject(&main.widget()), main_(main), parts_(main.parts()) {
     static const bool factoryInstalled = (QAccessible::installFactory(cellFactory), true);
     (void)factoryInstalled;
-    for (PictureBox* cell : m_.Cell) cell->setObjectName(QLatin1String(kCellName));
-    m_.Frame2->setToolTip(fromUtf8(kBoardToolTip));
-    announcer_ = new Announcer(&m_);
-    m_.installEventFilter(this);
+    for (PictureBox* cell : parts_.Cell) cell->setObjectName(QLatin1String(kCellName));
+    parts_.Frame2->setToolTip(fromUtf8(kBoardToolTip));
+    announcer_ = new Announcer(&main_.widget());
+    main_.widget().installEventFilter(this);
     languageChanged();
     qApp->installEventFilter(this);
     // After every other factory: the boxes in the screen's pixels, the menu items named as drawn.
-    installShownAccessible(&m_);
+    installShownAccessible(&main_.widget());
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == &m_ && event->type() == QEvent::WindowActivate) {
+    if (watched == &main_.widget() && event->type() == QEvent::WindowActivate) {
         // Back from another window: the reader's focus left the board, so the next cursor move
         // enters it again; a line kept for this moment is said once the reader has heard the
         // window's focus.
@@ -107,30 +108,29 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     auto* w = qobject_cast<QWidget*>(watched);
     // Keys of other windows, and of the menu bar while it is being walked with the keyboard,
     // are not the board's.
-    if (!w || w->window() != &m_ || qobject_cast<QMenuBar*>(w)) return false;
+    if (!w || w->window() != &main_.widget() || qobject_cast<QMenuBar*>(w)) return false;
     const auto& e = static_cast<const QKeyEvent&>(*event);
     const int code = keyCodeOf(e);
     if (code < 0 || boardActionOf(code, shiftOf(e)) == BoardAction::None) return false;
-    m_.Form_KeyDown(code, shiftOf(e));
+    main_.Form_KeyDown(code, shiftOf(e));
     return true;
 }
 
-bool BoardKeys::keyDown(int keyCode, int shift) {
+void BoardKeys::keyDown(int keyCode, int shift) {
     const BoardAction action = boardActionOf(keyCode, shift);
-    if (action == BoardAction::None) return false;
+    if (action == BoardAction::None) return;
     // The game says whether the key acts, as its enabled states say what the mouse may reach;
     // what it runs is the handler of the click, drop or bulb it stands for.
     struct Handlers : BoardHandlers {
         explicit Handlers(BoardKeys& keys) : k(keys) {}
         void showCursor() override { k.drawFrame(); }
         void focusCell(int, bool first) override { k.focusCell(first); }
-        void emptyCell(int cell) override { k.m_.Cell_Click(cell); }
-        void drop(int cell, int button) override { k.m_.Cell_DragDrop(cell, button); }
-        void bulb() override { k.m_.Solution_Click(); }
+        void emptyCell(int cell) override { k.main_.Cell_Click(cell); }
+        void drop(int cell, int button) override { k.main_.Cell_DragDrop(cell, button); }
+        void bulb() override { k.main_.Solution_Click(); }
         BoardKeys& k;
     } handlers(*this);
-    say(runBoardKey(m_.play(), cursor_, action, Announcer::focusedNameChangeSpoken(), handlers));
-    return true;
+    say(runBoardKey(main_.play(), cursor_, action, Announcer::focusedNameChangeSpoken(), handlers));
 }
 
 void BoardKeys::newBoard() {
@@ -139,7 +139,7 @@ void BoardKeys::newBoard() {
 }
 
 void BoardKeys::phaseShown() {
-    const Phase phase = m_.play().phase();
+    const Phase phase = main_.play().phase();
     if (phase != Phase::Playing && phase != Phase::Editing) {
         cursor_.shown = false;
         cursor_.focused = false;
@@ -150,39 +150,39 @@ void BoardKeys::phaseShown() {
 }
 
 void BoardKeys::drawFrame() {
-    for (int k = 0; k < 36; ++k) m_.Cell[static_cast<size_t>(k)]->setCursorFrame(cursor_.shown && k == cursor_.cell);
+    for (int k = 0; k < 36; ++k) parts_.Cell[static_cast<size_t>(k)]->setCursorFrame(cursor_.shown && k == cursor_.cell);
 }
 
 void BoardKeys::focusCell(bool first) {
     // The board's description comes once, with the cell the cursor enters the board on.
-    const QString description = fromUtf8(controlText(Control::Board, m_.play().language()).description);
+    const QString description = fromUtf8(controlText(Control::Board, main_.play().language()).description);
     for (int k = 0; k < 36; ++k) {
-        QWidget* cell = m_.Cell[static_cast<size_t>(k)];
+        QWidget* cell = parts_.Cell[static_cast<size_t>(k)];
         const QString wanted = first && k == cursor_.cell ? description : QString();
         if (cell->accessibleDescription() != wanted) cell->setAccessibleDescription(wanted);
     }
-    QAccessibleEvent focus(m_.Cell[static_cast<size_t>(cursor_.cell)], QAccessible::Focus);
+    QAccessibleEvent focus(parts_.Cell[static_cast<size_t>(cursor_.cell)], QAccessible::Focus);
     QAccessible::updateAccessibility(&focus);
 }
 
 void BoardKeys::nameCells() {
     // A name is set only when it changes, so that a reader hears of real changes alone.
     for (int k = 0; k < 36; ++k) {
-        QWidget* cell = m_.Cell[static_cast<size_t>(k)];
-        const QString name = fromUtf8(cellName(m_.play(), k));
+        QWidget* cell = parts_.Cell[static_cast<size_t>(k)];
+        const QString name = fromUtf8(cellName(main_.play(), k));
         if (cell->accessibleName() != name) cell->setAccessibleName(name);
     }
 }
 
 void BoardKeys::languageChanged() {
-    const Lang lang = m_.play().language();
-    for (int i = 0; i < 5; ++i) name(m_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
-    name(m_.Solution, controlText(Control::Bulb, lang));
-    name(m_.French, controlText(Control::FrenchFlag, lang));
-    name(m_.English, controlText(Control::EnglishFlag, lang));
-    name(m_.Frame2, controlText(Control::Board, lang));
-    m_.PointS->setAccessibleDescription(fromUtf8(controlText(Control::Points, lang).description));
-    m_.Temps->setAccessibleDescription(fromUtf8(controlText(Control::Time, lang).description));
+    const Lang lang = main_.play().language();
+    for (int i = 0; i < 5; ++i) name(parts_.Motif[static_cast<size_t>(i)], controlText(static_cast<Control>(i), lang));
+    name(parts_.Solution, controlText(Control::Bulb, lang));
+    name(parts_.French, controlText(Control::FrenchFlag, lang));
+    name(parts_.English, controlText(Control::EnglishFlag, lang));
+    name(parts_.Frame2, controlText(Control::Board, lang));
+    parts_.PointS->setAccessibleDescription(fromUtf8(controlText(Control::Points, lang).description));
+    parts_.Temps->setAccessibleDescription(fromUtf8(controlText(Control::Time, lang).description));
     countersChanged();
     nameCells();
 }
@@ -193,7 +193,7 @@ void BoardKeys::say(const std::string& line) {
 
 void BoardKeys::sayWhenActive(const QString& line) {
     pending_ = line;
-    if (m_.isActiveWindow()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
+    if (main_.widget().isActiveWindow()) QMetaObject::invokeMethod(this, [this] { sayPending(); }, Qt::QueuedConnection);
 }
 
 void BoardKeys::sayPending() {
@@ -207,8 +207,8 @@ void BoardKeys::countersChanged() {
         const QString text = fromUtf8(name);
         if (label->accessibleName() != text) label->setAccessibleName(text);
     };
-    tell(m_.PointS, pointsName(m_.play()));
-    tell(m_.Temps, timeName(m_.play()));
+    tell(parts_.PointS, pointsName(main_.play()));
+    tell(parts_.Temps, timeName(main_.play()));
 }
 
 } // namespace vx

@@ -7,6 +7,7 @@
 #include "logic/rules/BoardCursor.h"
 
 #include <QObject>
+#include <QWidget>
 #include <QString>
 
 #include <string>
@@ -14,16 +15,32 @@
 namespace vx {
 
 class Announcer;
-class FormStart;
+class Play;
+struct FormStartParts;
+
+// What the board's keys need of the main window: the window, its controls to name and frame, the
+// game to read, and the handlers a key stands for.
+class BoardWindow {
+public:
+    virtual QWidget& widget() = 0;
+    virtual FormStartParts& parts() = 0;
+    virtual const Play& play() const = 0;
+    virtual void Form_KeyDown(int keyCode, int shift) = 0; // the key preview's handler
+    virtual void Cell_Click(int k) = 0;
+    virtual void Cell_DragDrop(int k, int button) = 0;
+    virtual void Solution_Click() = 0;
+
+protected:
+    ~BoardWindow() = default;
+};
 
 class BoardKeys : public QObject {
     Q_OBJECT
 public:
-    explicit BoardKeys(FormStart& main);
+    explicit BoardKeys(BoardWindow& main);
 
-    // A key of the main window (from Form_KeyDown); true when it is a board key, acted on or
-    // refused, so that nothing else takes it.
-    bool keyDown(int keyCode, int shift);
+    // A board key of the main window (from Form_KeyDown): acted on, or refused aloud.
+    void keyDown(int keyCode, int shift);
 
     // A new board (a level start, the editor opening): the cursor back on cell 0, not drawn.
     void newBoard();
@@ -53,7 +70,8 @@ private:
     void say(const std::string& line);
     void sayPending();
 
-    FormStart& m_;
+    BoardWindow& main_;
+    FormStartParts& parts_;
     BoardCursor cursor_;
     Announcer* announcer_ = nullptr;
     QString pending_;

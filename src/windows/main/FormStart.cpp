@@ -66,7 +66,7 @@ QLabel* makeCounter(QWidget* parent, const QRect& geometry, const QString& text,
 
 } // namespace
 
-FormStart::FormStart(Play& play, Services& services) : s_(play), services_(services) {
+FormStart::FormStart(Play& play, Services& services) : play_(play), services_(services) {
     setWindowTitle(englishText(WindowText::MainCaption));
     setWindowFlags(fixedWindowFlags());
     if (!Art::get().icon.isNull()) setWindowIcon(QIcon(Art::get().icon.pixmap(2.0)));
@@ -128,7 +128,7 @@ void FormStart::buildControls() {
         auto* c = new PictureBox(Frame2);
         c->setGeometry(pxRect(120 + 600 * (k % 6), 240 + 600 * (k / 6), 615, 615));
         c->setPaintOffset(pxPoint(30, 30));
-        c->setDropTarget(true, [this](int button) { return s_.mayDrop(button); });
+        c->setDropTarget(true, [this](int button) { return play_.mayDrop(button); });
         connect(c, &PictureBox::clicked, this, [this, k] { Cell_Click(k); });
         // The drop's work runs after the drag has finished.
         connect(c, &PictureBox::dropped, this, [this, k](int button) { Cell_DragDrop(k, button); },
@@ -169,7 +169,7 @@ QAction* FormStart::addItem(QMenu* menu, MenuItem item, const QKeySequence& key,
         addAction(a);
     }
     connect(a, &QAction::triggered, this, [this, command, handler] {
-        if (!s_.mayRun(command)) return;
+        if (!play_.mayRun(command)) return;
         handler();
         render();
     });
@@ -235,12 +235,12 @@ void FormStart::buildMenus() {
 }
 
 void FormStart::Form_Load() {
-    s_.beginRun();
+    play_.beginRun();
     ReadConfig();
     for (int i = 0; i < 5; ++i) Motif[i]->setDragIndex(i);
     ApplyTile();
     // The main window is drawn disabled until the start-up intro has opened and closed.
-    s_.awaitIntro();
+    play_.awaitIntro();
     render();
 
     // Centred on the screen when first shown.
@@ -262,8 +262,8 @@ void FormStart::Form_Load() {
 
 void FormStart::render() {
     showBoard();
-    const ControlStates c = s_.controls();
-    setEnabled(s_.mainUsable());
+    const ControlStates c = play_.controls();
+    setEnabled(play_.mainUsable());
     // A greyed menu is disabled itself, not only its entry in the bar above it: Qt gives that
     // entry back its menu's enabled state each time the window is disabled and enabled again.
     // Its items' shortcuts still reach the window, where the game decides whether they run.
@@ -285,12 +285,12 @@ void FormStart::render() {
         b->setEnabled(c.hintAndBulb);
     }
     // A running clock keeps its second; a clock that starts begins a full one.
-    if (!s_.clockOn())
+    if (!play_.clockOn())
         Timer1->stop();
     else if (!Timer1->isActive())
         Timer1->start();
-    PointS->setText(QString::fromStdString(s_.pointsShown()));
-    Temps->setText(QString::fromStdString(s_.timeShown()));
+    PointS->setText(QString::fromStdString(play_.pointsShown()));
+    Temps->setText(QString::fromStdString(play_.timeShown()));
     boardKeys->phaseShown();
 }
 
@@ -308,16 +308,16 @@ void FormStart::sideWindowClosed(SideWindow& window) {
     const std::optional<Side> found = sideOf(window);
     if (!found) return; // not opened through a slot: the game never counted it
     const Side side = *found;
-    s_.closeSide(side);
+    play_.closeSide(side);
     render();
     // The next entry that waits for a name gets its window once the last one has closed.
-    if (side == Side::Name && s_.nameDue()) ShowNameWindow();
+    if (side == Side::Name && play_.nameDue()) ShowNameWindow();
 }
 
 void FormStart::showBoard() {
     const Art& art = Art::get();
     for (int k = 0; k < kCells; ++k) {
-        const CellView& v = s_.board().cells[k];
+        const CellView& v = play_.board().cells[k];
         PictureContent c;
         c.picture = art.tilePicture(v.tile);
         c.back = QColor(v.back.r, v.back.g, v.back.b);
@@ -327,14 +327,14 @@ void FormStart::showBoard() {
 }
 
 void FormStart::RedrawBoard() {
-    s_.redrawBoard();
+    play_.redrawBoard();
     render();
 }
 
 void FormStart::Refresh() { repaint(); }
 
 void FormStart::parkFocus() {
-    if (!isVisible() || !s_.mainUsable()) return;
+    if (!isVisible() || !play_.mainUsable()) return;
     French->setFocus(Qt::OtherFocusReason);
 }
 
@@ -351,7 +351,7 @@ int FormStart::topTwips() const { return twips(frameGeometry().top()); }
 
 void FormStart::Cell_Click(int k) {
     parkFocus();
-    s_.clickCell(k);
+    play_.clickCell(k);
     render();
 }
 
@@ -361,7 +361,7 @@ void FormStart::MnuPaternItem_Click() {
 
 void FormStart::ComMotif_Click(int i) {
     for (auto* b : ComMotif) b->hide();
-    s_.chooseTile(i);
+    play_.chooseTile(i);
     render();
 }
 
@@ -393,13 +393,13 @@ void FormStart::Form_QueryUnload() {
 }
 
 void FormStart::MnuExitItem_Click() {
-    if (s_.mayRun(Command::Exit)) Form_QueryUnload();
+    if (play_.mayRun(Command::Exit)) Form_QueryUnload();
 }
 
 void FormStart::closeEvent(QCloseEvent* event) {
     // While the main window takes no input, its close box does nothing either (the intro and
     // the side windows that block it are open).
-    if (!s_.mainUsable()) {
+    if (!play_.mainUsable()) {
         event->ignore();
         return;
     }

@@ -4,11 +4,11 @@
 #pragma once
 
 #include "logic/game/Play.h"
-#include "platform/Controls.h"
-#include "platform/Form.h"
+#include "logic/texts/Captions.h"
 #include "platform/Services.h"
 #include "platform/SideWindow.h"
-#include "logic/texts/Captions.h"
+#include "windows/main/BoardKeys.h"
+#include "windows/main/FormStartParts.h"
 
 #include <QMainWindow>
 
@@ -23,70 +23,12 @@ class QTimer;
 
 namespace vx {
 
-class BoardKeys;
-class FormResultat;
-class FormScore;
-class FormWin;
-class FormOption;
-class FormAbout;
-class FormHelp;
-
 namespace test {
 struct WindowAccess;
 }
 
-// The main window's controls, menus and side windows. They are FormStart's own: only the
-// window, its keyboard and screen reader layer (BoardKeys) and the window tests' support
-// (test::WindowAccess) reach them.
-struct FormStartParts {
-    // Controls, named as the game names them.
-    QLabel* Label1 = nullptr;
-    PictureBox* French = nullptr;
-    PictureBox* English = nullptr;
-    QFrame* Frame1 = nullptr;
-    std::array<GraphicButton*, 5> Motif{};
-    GraphicButton* Solution = nullptr;
-    QFrame* Frame2 = nullptr;
-    std::array<PictureBox*, kCells> Cell{};
-    std::array<GraphicButton*, 5> ComMotif{};
-    QLabel* PointS = nullptr;
-    QLabel* Temps = nullptr;
-    QTimer* Timer1 = nullptr;
-    // Keyboard play and the screen reader's texts.
-    BoardKeys* boardKeys = nullptr;
-
-    // Menus.
-    QMenu* FileMenu = nullptr;
-    QMenu* MnuNew = nullptr;
-    std::array<QAction*, 4> MnuLevelItem{};
-    QMenu* MnuScoreItem = nullptr;
-    std::array<QAction*, 4> MnuLItem{};
-    QAction* MnuExitItem = nullptr;
-    QMenu* MnuPatern = nullptr;
-    QAction* MnuCreateItem = nullptr;
-    QMenu* MnuSaveItem = nullptr;
-    std::array<QAction*, 4> MnuLev{};
-    QAction* MnuStopItem = nullptr;
-    QMenu* MnuOption = nullptr;
-    QAction* MnuPaternItem = nullptr;
-    QAction* MnuCheatItem = nullptr;
-    QAction* MnuSaveOptItem = nullptr;
-    QMenu* MnuHelp = nullptr;
-    QAction* MnuHowItem = nullptr;
-    QAction* MnuAboutItem = nullptr;
-
-    // Side windows.
-    FormSlot<FormResultat> formResultat;
-    FormSlot<FormScore> formScore;
-    FormSlot<FormWin> formWin;
-    FormSlot<FormOption> formOption;
-    FormSlot<FormAbout> formAbout;
-    FormSlot<FormHelp> formHelp;
-};
-
-class FormStart : public QMainWindow, public MainWindow, private FormStartParts {
+class FormStart : public QMainWindow, public MainWindow, public BoardWindow, private FormStartParts {
     Q_OBJECT
-    friend class BoardKeys;
     friend struct test::WindowAccess;
 
 public:
@@ -97,12 +39,14 @@ public:
     void Form_Load();
 
     // The game, to read: the windows change it only through its operations, in their handlers.
-    const Play& play() const { return s_; }
+    const Play& play() const override { return play_; }
 
     // ---- what the side windows use (see platform/SideWindow.h)
     QWidget& widget() override { return *this; }
+    // ---- what the board's keys use (see BoardKeys.h)
+    FormStartParts& parts() override { return *this; }
     Services& services() override { return services_; }
-    Lang language() const override { return s_.language(); }
+    Lang language() const override { return play_.language(); }
     void sideWindowClosed(SideWindow& window) override;
     void RedrawBoard() override;       // redraw all 36 cells from the model, then repaint them
     void Refresh() override;           // repaint the window at once
@@ -120,18 +64,18 @@ public:
     void showMessage(const std::string& utf8);
 
     // ---- handlers
-    void Form_KeyDown(int keyCode, int shift);
+    void Form_KeyDown(int keyCode, int shift) override;
     void Form_QueryUnload();
     void MnuExitItem_Click();
-    void Cell_Click(int k);
-    void Cell_DragDrop(int k, int button);
+    void Cell_Click(int k) override;
+    void Cell_DragDrop(int k, int button) override;
     void MnuPaternItem_Click();
     void ComMotif_Click(int i);
     void MnuLevelItem_Click(int level); // MnuLevel1Item_Click ... MnuLevel4Item_Click
     void LoadLevel(int level);
     void Timer1_Timer();
     void MnuCheatItem_Click();
-    void Solution_Click();
+    void Solution_Click() override;
     // Top ten (FormStartTopTen.cpp)
     void MnuLItem_Click(int level); // MnuL1Item_Click ... MnuL4Item_Click
     // Closing the score sheet: the marks, the top-ten check and the name window.
@@ -181,7 +125,7 @@ private:
     // Which side window the game knows this one as: each kind has its own slot.
     std::optional<Side> sideOf(const SideWindow& window) const;
 
-    Play& s_;
+    Play& play_;
     Services& services_;
     bool ending_ = false;
 };
@@ -190,7 +134,7 @@ template <class F, class Make>
 F& FormStart::openSide(FormSlot<F>& slot, Side side, Make make) {
     const bool fresh = !slot.loaded();
     F& window = slot.use(make);
-    if (fresh) s_.openSide(side);
+    if (fresh) play_.openSide(side);
     render();
     return window;
 }

@@ -6,20 +6,20 @@
 namespace vx {
 
 void FormStart::MnuCreateItem_Click() {
-    if (!s_.create()) return; // never during a game, even through the shortcut
+    if (!play_.create()) return; // never during a game, even through the shortcut
     boardKeys->newBoard();
     render();
 }
 
 void FormStart::MnuLev_Click(int level) {
-    const Play::Outcome out = s_.saveGrid(level);
+    const Play::Outcome out = play_.saveGrid(level);
     if (!out.ran) return; // the editor is not running
     if (!out.message.empty()) showMessage(out.message);
     EndEditor();
 }
 
 void FormStart::MnuStopItem_Click() {
-    if (s_.abort()) EndEditor();
+    if (play_.abort()) EndEditor();
 }
 
 // The board and the menus after a save or Abort: as between games, or still editing when the

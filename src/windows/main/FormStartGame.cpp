@@ -12,7 +12,7 @@ namespace vx {
 void FormStart::MnuLevelItem_Click(int level) { LoadLevel(level); }
 
 void FormStart::LoadLevel(int level) {
-    const Play::LevelStart start = s_.startLevel(level);
+    const Play::LevelStart start = play_.startLevel(level);
     if (!start.ran) return;
     boardKeys->newBoard();
     // The clock stands still while the message is read: as between games when the grid did not
@@ -20,38 +20,38 @@ void FormStart::LoadLevel(int level) {
     render();
     showMessage(start.message);
     if (!start.loaded) return;
-    s_.levelMessageDismissed();
+    play_.levelMessageDismissed();
     // The clock starts afresh, so the first tick of the game comes a second after the message.
     render();
 }
 
 void FormStart::Timer1_Timer() {
-    if (s_.tick()) parkFocus();
+    if (play_.tick()) parkFocus();
     render();
 }
 
 void FormStart::Cell_DragDrop(int k, int button) {
     parkFocus();
-    s_.drop(k, button);
+    play_.drop(k, button);
     render();
 }
 
 void FormStart::MnuCheatItem_Click() {
-    const Play::Outcome out = s_.reveal();
+    const Play::Outcome out = play_.reveal();
     if (!out.message.empty()) showMessage(out.message);
 }
 
 void FormStart::Solution_Click() {
-    if (!s_.bulb()) return;
+    if (!play_.bulb()) return;
     FormResultat& shown = openSide(formResultat, Side::Sheet,
-                                   [this] { return new FormResultat(*this, s_, [this] { CloseResults(); }); });
-    if (!english(s_)) shown.setFrenchRowLabels();
+                                   [this] { return new FormResultat(*this, play_, [this] { CloseResults(); }); });
+    if (!english(play_)) shown.setFrenchRowLabels();
     shown.open(); // the player closes it with the keyboard as well
 }
 
 // The score sheet has closed and given the main window its input back.
 void FormStart::CloseResults() {
-    const Play::SheetClose close = s_.closeSheet();
+    const Play::SheetClose close = play_.closeSheet();
     if (!close.ran) return;
     Refresh();
     render();

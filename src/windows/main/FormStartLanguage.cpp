@@ -56,12 +56,12 @@ void FormStart::showLanguage(Lang lang) {
 }
 
 void FormStart::SetFrench() {
-    s_.setLanguage(Lang::French);
+    play_.setLanguage(Lang::French);
     showLanguage(Lang::French);
 }
 
 void FormStart::SetEnglish() {
-    s_.setLanguage(Lang::English);
+    play_.setLanguage(Lang::English);
     showLanguage(Lang::English);
 }
 void FormStart::French_Click() { SetFrench(); }

@@ -22,14 +22,14 @@ FormAbout* makeAbout(FormStart& main, Play& s) {
 void FormStart::OpenIntroAtStartup() {
     // The game holds this window from its first drawing; the render keeps it disabled until the
     // intro closes by itself.
-    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, s_); });
+    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, play_); });
     about.placeOverBoard();
     about.show();
     about.setEnabled(false); // it takes no input and closes by itself
 }
 
 void FormStart::MnuAboutItem_Click() {
-    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, s_); });
+    FormAbout& about = openSide(formAbout, Side::About, [this] { return makeAbout(*this, play_); });
     about.placeOverBoard();
     about.setEnabled(true); // closable with its close box
     about.open();           // and with the keyboard

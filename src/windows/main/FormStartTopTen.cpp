@@ -11,21 +11,21 @@
 namespace vx {
 
 void FormStart::MnuLItem_Click(int level) {
-    if (!s_.mayRun(Command::ShowScores)) return;
+    if (!play_.mayRun(Command::ShowScores)) return;
     FormScore& list = openSide(formScore, Side::TopTen, [this] { return new FormScore(*this); });
     list.open();
-    for (const std::string& line : s_.showScores(level)) list.addLine(QString::fromStdString(line));
+    for (const std::string& line : play_.showScores(level)) list.addLine(QString::fromStdString(line));
 }
 
 // A name window for the next entry that waits; while one is open the others wait for it.
 void FormStart::ShowNameWindow() {
-    if (!s_.nameDue()) return;
+    if (!play_.nameDue()) return;
     FormWin& win = openSide(formWin, Side::Name, [this] {
         return new FormWin(*this, [this](const std::string& name) {
-            std::string message = s_.saveName(name).message;
-            if (message.empty()) boardKeys->sayWhenActive(QString::fromUtf8(spokenText(Spoken::Saved, s_.language())));
+            std::string message = play_.saveName(name).message;
+            if (message.empty()) boardKeys->sayWhenActive(QString::fromUtf8(spokenText(Spoken::Saved, play_.language())));
             return message;
-        }, fromUtf8(congratulationLine(s_.language())));
+        }, fromUtf8(congratulationLine(play_.language())));
     });
     win.open(); // the name is typed at once, without a click first
 }
