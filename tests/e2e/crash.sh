@@ -92,10 +92,22 @@ scored_game() {
   REACHED=name AFTER_name=$(calls_count)
   key_to "$name" K i m
   key_to "$name" alt+s
-  wait_for 15 gone_or_end "$name" || fail "Save did not close the name window"
+  # A failed save says so in a box (over the name window, which closes once it is read); a save
+  # that worked closes the name window and shows nothing more.
+  closed_or_told() {
+    ended "$GAME_PID" && return 0
+    SAVE_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
+    [ -n "$SAVE_BOX" ] || ! shown "$name"
+  }
+  wait_for 15 closed_or_told || fail "Save neither closed the name window nor told of a failure"
   ended "$GAME_PID" && return 0
-  # A failed save says so in a box; a save that worked shows nothing more. The list opened
-  # from the menu comes after either, so a box is looked for until the list shows.
+  if [ -n "$SAVE_BOX" ]; then
+    key_to "$SAVE_BOX" Return
+    wait_for 10 gone_or_end "$SAVE_BOX" || fail "the failure's box did not close"
+    wait_for 10 gone_or_end "$name" || fail "the name window stayed after the failure's box"
+    ended "$GAME_PID" && return 0
+  fi
+  local told=$SAVE_BOX
   # (The menu's steps count the game's windows by its process: strace's child.)
   local tracer=$GAME_PID
   GAME_PID=$(traced_game)
@@ -103,7 +115,7 @@ scored_game() {
   GAME_PID=$tracer
   list=$(window_or_end Scores)
   [ -n "$list" ] || return 0
-  SAVE_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
+  SAVE_BOX=$told
   REACHED=saved AFTER_saved=$(calls_count)
   close_window "$list"
 }
@@ -164,7 +176,13 @@ PY
 }
 
 # The bytes of the tables now, to compare after a failure.
-tables_now() { for f in Level1.dat Level2.dat Pts1.Dat; do printf '%s ' "$f"; md5sum <"$WORK/$f" 2>/dev/null || echo none; done; }
+tables_now() {
+  local f
+  for f in Level1.dat Level2.dat Pts1.Dat; do
+    printf '%s ' "$f"
+    if [ -e "$WORK/$f" ]; then md5sum <"$WORK/$f"; else echo none; fi
+  done
+}
 # What a file that is missing or empty holds to the game: nothing.
 tables_held() { tables_now | sed 's/d41d8cd98f00b204e9800998ecf8427e  -/none/'; }
 
