@@ -130,13 +130,17 @@ editor_save() {
   for k in $(seq 0 35); do drag_to_cell $(((k / 6) % 4)) "$k"; done
   REACHED=drawn AFTER_drawn=$(calls_count)
   # The editor ends when the grid is stored (the board goes blank), or a box tells it was not.
-  local k0
-  k0=$(look_at "$(cell_x 0)" "$(cell_y 0)")
+  # The cell looked at is the bottom row's first, which a box over the board's middle leaves
+  # uncovered; the box is looked for after the cell, so a box shown by then is seen.
+  local k30
+  k30=$(look_at "$(cell_x 30)" "$(cell_y 30)")
   key_to "$MAIN" ctrl+F2
   saved_or_told() {
     ended "$GAME_PID" && return 0
+    local changed=""
+    looks_other_than "$(cell_x 30)" "$(cell_y 30)" "$k30" && changed=1
     EDITOR_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
-    [ -n "$EDITOR_BOX" ] || looks_other_than "$(cell_x 0)" "$(cell_y 0)" "$k0"
+    [ -n "$EDITOR_BOX" ] || [ -n "$changed" ]
   }
   wait_for 15 saved_or_told || fail "Ctrl+F2 neither stored the grid nor told why not"
   ended "$GAME_PID" && return 0
