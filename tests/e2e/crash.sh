@@ -120,6 +120,26 @@ scored_game() {
   close_window "$list"
 }
 
+# lib.sh's drag of button $1 onto cell $2, made again (three times at most) when the drop does
+# not show: a game under strace on a loaded machine now and then misses a drag's start.
+drag_until_shown() {
+  local b=$1 k=$2 x0 y0 x1 y1 before
+  x0=$(button_x "$b"); y0=$(button_y "$b"); x1=$(cell_x "$k"); y1=$(cell_y "$k")
+  before=$(look_at "$x1" "$y1")
+  for _ in 1 2 3; do
+    xdotool mousemove --sync "$x0" "$y0"
+    xdotool mousedown 1
+    xdotool mousemove --sync $((x0 + 5)) $((y0 + 5))
+    xdotool mousemove --sync $(((x0 + x1) / 2)) $(((y0 + y1) / 2))
+    xdotool mousemove --sync "$x1" "$y1"
+    xdotool mousemove --sync $((x1 + 1)) "$y1"
+    xdotool mouseup 1
+    wait_for 5 looks_other_than "$x1" "$y1" "$before" && return 0
+    ended "$GAME_PID" && return 0
+  done
+  fail "the drop of button $b on cell $k did not show, three drags"
+}
+
 # The editor: Ctrl+C, a grid of rows 0,1,2,3,0,1 drawn with real drags, Ctrl+F2. Sets REACHED
 # (drawn, saved) and EDITOR_BOX, a box the save opened (a failure told).
 editor_save() {
@@ -127,7 +147,7 @@ editor_save() {
   main_layout
   wait_intro_done
   key_to "$MAIN" ctrl+c
-  for k in $(seq 0 35); do drag_to_cell $(((k / 6) % 4)) "$k"; done
+  for k in $(seq 0 35); do drag_until_shown $(((k / 6) % 4)) "$k"; done
   REACHED=drawn AFTER_drawn=$(calls_count)
   # The editor ends when the grid is stored (the board goes blank), or a box tells it was not.
   # The cell looked at is the bottom row's first, which a box over the board's middle leaves
