@@ -92,10 +92,22 @@ scored_game() {
   REACHED=name AFTER_name=$(calls_count)
   key_to "$name" K i m
   key_to "$name" alt+s
-  wait_for 15 gone_or_end "$name" || fail "Save did not close the name window"
+  # A failed save says so in a box (over the name window, which closes once it is read); a save
+  # that worked closes the name window and shows nothing more.
+  closed_or_told() {
+    ended "$GAME_PID" && return 0
+    SAVE_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
+    [ -n "$SAVE_BOX" ] || ! shown "$name"
+  }
+  wait_for 15 closed_or_told || fail "Save neither closed the name window nor told of a failure"
   ended "$GAME_PID" && return 0
-  # A failed save says so in a box; a save that worked shows nothing more. The list opened
-  # from the menu comes after either, so a box is looked for until the list shows.
+  if [ -n "$SAVE_BOX" ]; then
+    key_to "$SAVE_BOX" Return
+    wait_for 10 gone_or_end "$SAVE_BOX" || fail "the failure's box did not close"
+    wait_for 10 gone_or_end "$name" || fail "the name window stayed after the failure's box"
+    ended "$GAME_PID" && return 0
+  fi
+  local told=$SAVE_BOX
   # (The menu's steps count the game's windows by its process: strace's child.)
   local tracer=$GAME_PID
   GAME_PID=$(traced_game)
@@ -103,9 +115,29 @@ scored_game() {
   GAME_PID=$tracer
   list=$(window_or_end Scores)
   [ -n "$list" ] || return 0
-  SAVE_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
+  SAVE_BOX=$told
   REACHED=saved AFTER_saved=$(calls_count)
   close_window "$list"
+}
+
+# lib.sh's drag of button $1 onto cell $2, made again (three times at most) when the drop does
+# not show: a game under strace on a loaded machine now and then misses a drag's start.
+drag_until_shown() {
+  local b=$1 k=$2 x0 y0 x1 y1 before
+  x0=$(button_x "$b"); y0=$(button_y "$b"); x1=$(cell_x "$k"); y1=$(cell_y "$k")
+  before=$(look_at "$x1" "$y1")
+  for _ in 1 2 3; do
+    xdotool mousemove --sync "$x0" "$y0"
+    xdotool mousedown 1
+    xdotool mousemove --sync $((x0 + 5)) $((y0 + 5))
+    xdotool mousemove --sync $(((x0 + x1) / 2)) $(((y0 + y1) / 2))
+    xdotool mousemove --sync "$x1" "$y1"
+    xdotool mousemove --sync $((x1 + 1)) "$y1"
+    xdotool mouseup 1
+    wait_for 5 looks_other_than "$x1" "$y1" "$before" && return 0
+    ended "$GAME_PID" && return 0
+  done
+  fail "the drop of button $b on cell $k did not show, three drags"
 }
 
 # The editor: Ctrl+C, a grid of rows 0,1,2,3,0,1 drawn with real drags, Ctrl+F2. Sets REACHED
@@ -115,16 +147,20 @@ editor_save() {
   main_layout
   wait_intro_done
   key_to "$MAIN" ctrl+c
-  for k in $(seq 0 35); do drag_to_cell $(((k / 6) % 4)) "$k"; done
+  for k in $(seq 0 35); do drag_until_shown $(((k / 6) % 4)) "$k"; done
   REACHED=drawn AFTER_drawn=$(calls_count)
   # The editor ends when the grid is stored (the board goes blank), or a box tells it was not.
-  local k0
-  k0=$(look_at "$(cell_x 0)" "$(cell_y 0)")
+  # The cell looked at is the bottom row's first, which a box over the board's middle leaves
+  # uncovered; the box is looked for after the cell, so a box shown by then is seen.
+  local k30
+  k30=$(look_at "$(cell_x 30)" "$(cell_y 30)")
   key_to "$MAIN" ctrl+F2
   saved_or_told() {
     ended "$GAME_PID" && return 0
+    local changed=""
+    looks_other_than "$(cell_x 30)" "$(cell_y 30)" "$k30" && changed=1
     EDITOR_BOX=$(xdotool search --onlyvisible --name "^Vornix\$" 2>/dev/null | grep -vx "$MAIN" | head -n1 || true)
-    [ -n "$EDITOR_BOX" ] || looks_other_than "$(cell_x 0)" "$(cell_y 0)" "$k0"
+    [ -n "$EDITOR_BOX" ] || [ -n "$changed" ]
   }
   wait_for 15 saved_or_told || fail "Ctrl+F2 neither stored the grid nor told why not"
   ended "$GAME_PID" && return 0
@@ -164,7 +200,13 @@ PY
 }
 
 # The bytes of the tables now, to compare after a failure.
-tables_now() { for f in Level1.dat Level2.dat Pts1.Dat; do printf '%s ' "$f"; md5sum <"$WORK/$f" 2>/dev/null || echo none; done; }
+tables_now() {
+  local f
+  for f in Level1.dat Level2.dat Pts1.Dat; do
+    printf '%s ' "$f"
+    if [ -e "$WORK/$f" ]; then md5sum <"$WORK/$f"; else echo none; fi
+  done
+}
 # What a file that is missing or empty holds to the game: nothing.
 tables_held() { tables_now | sed 's/d41d8cd98f00b204e9800998ecf8427e  -/none/'; }
 
