@@ -3,6 +3,7 @@
 
 #include "platform/Announcer.h"
 #include "platform/Art.h"
+#include "platform/Controls.h"
 #include "logic/game/Play.h"
 #include "logic/game/Speech.h"
 #include "platform/Fonts.h"
