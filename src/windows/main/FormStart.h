@@ -12,14 +12,7 @@
 
 #include <QMainWindow>
 
-#include <array>
 #include <optional>
-
-class QAction;
-class QFrame;
-class QLabel;
-class QMenu;
-class QTimer;
 
 namespace vx {
 
