@@ -123,17 +123,11 @@ scored_game() {
 # lib.sh's drag of button $1 onto cell $2, made again (three times at most) when the drop does
 # not show: a game under strace on a loaded machine now and then misses a drag's start.
 drag_until_shown() {
-  local b=$1 k=$2 x0 y0 x1 y1 before
-  x0=$(button_x "$b"); y0=$(button_y "$b"); x1=$(cell_x "$k"); y1=$(cell_y "$k")
+  local b=$1 k=$2 x1 y1 before
+  x1=$(cell_x "$k"); y1=$(cell_y "$k")
   before=$(look_at "$x1" "$y1")
   for _ in 1 2 3; do
-    xdotool mousemove --sync "$x0" "$y0"
-    xdotool mousedown 1
-    xdotool mousemove --sync $((x0 + 5)) $((y0 + 5))
-    xdotool mousemove --sync $(((x0 + x1) / 2)) $(((y0 + y1) / 2))
-    xdotool mousemove --sync "$x1" "$y1"
-    xdotool mousemove --sync $((x1 + 1)) "$y1"
-    xdotool mouseup 1
+    drag_once "$b" "$k"
     wait_for 5 looks_other_than "$x1" "$y1" "$before" && return 0
     ended "$GAME_PID" && return 0
   done

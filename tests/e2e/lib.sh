@@ -226,12 +226,10 @@ look_at() {
 }
 looks_other_than() { [ "$(look_at "$1" "$2")" != "$3" ]; }
 
-# A real drag of button b (0..4) onto cell k, the pointer moved by steps as a hand does; waits
-# until the cell shows the drop.
-drag_to_cell() {
-  local b=$1 k=$2 x0 y0 x1 y1 before
-  x0=$(button_x "$b"); y0=$(button_y "$b"); x1=$(cell_x "$k"); y1=$(cell_y "$k")
-  before=$(look_at "$x1" "$y1")
+# The pointer's moves of one drag of button b (0..4) onto cell k, by steps as a hand does.
+drag_once() {
+  local x0 y0 x1 y1
+  x0=$(button_x "$1"); y0=$(button_y "$1"); x1=$(cell_x "$2"); y1=$(cell_y "$2")
   xdotool mousemove --sync "$x0" "$y0"
   xdotool mousedown 1
   xdotool mousemove --sync $((x0 + 5)) $((y0 + 5))
@@ -239,6 +237,14 @@ drag_to_cell() {
   xdotool mousemove --sync "$x1" "$y1"
   xdotool mousemove --sync $((x1 + 1)) "$y1"
   xdotool mouseup 1
+}
+
+# A real drag of button b (0..4) onto cell k (drag_once); waits until the cell shows the drop.
+drag_to_cell() {
+  local b=$1 k=$2 x1 y1 before
+  x1=$(cell_x "$k"); y1=$(cell_y "$k")
+  before=$(look_at "$x1" "$y1")
+  drag_once "$b" "$k"
   wait_for 5 looks_other_than "$x1" "$y1" "$before" || fail "the drop of button $b on cell $k did not show"
 }
 
