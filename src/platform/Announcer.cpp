@@ -10,6 +10,14 @@ namespace vx {
 namespace {
 
 const char* const kSpokenAsIs = "vornixSpokenAsIs";
+const char* const kStatusLine = "vornixStatusLine";
+
+// The window's status line, which holds its announcers. A reader names a notification of a
+// status bar by its text alone: Orca 43 says no "notification" before each line.
+class StatusLineAccessible : public QAccessibleWidget {
+public:
+    explicit StatusLineAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::StatusBar) {}
+};
 
 class AnnouncerAccessible : public QAccessibleWidget {
 public:
@@ -38,6 +46,7 @@ QAccessibleInterface* factory(const QString& className, QObject* object) {
     if (className == QLatin1String(Announcer::staticMetaObject.className()))
         return new AnnouncerAccessible(static_cast<Announcer*>(w));
     if (w->property(kSpokenAsIs).toBool()) return new SpokenAccessible(w);
+    if (w->objectName() == QLatin1String(kStatusLine)) return new StatusLineAccessible(w);
     return nullptr;
 }
 
@@ -47,10 +56,24 @@ void installAccessibleFactories() {
     (void)installed;
 }
 
+// The window's status line, made with its first announcer (named as it is made, before a reader
+// can ask for it): a pixel in the corner that draws nothing and takes no click, shown with the
+// window, since only a shown parent lets its notification show; a side window makes announcers
+// while it is shown.
+QWidget* statusLineOf(QWidget* window) {
+    installAccessibleFactories();
+    if (auto* line = window->findChild<QWidget*>(QLatin1String(kStatusLine), Qt::FindDirectChildrenOnly)) return line;
+    auto* line = new QWidget(window);
+    line->setObjectName(QLatin1String(kStatusLine));
+    line->setGeometry(0, 0, 1, 1);
+    line->setAttribute(Qt::WA_TransparentForMouseEvents);
+    line->show();
+    return line;
+}
+
 } // namespace
 
-Announcer::Announcer(QWidget* window) : QWidget(window) {
-    installAccessibleFactories();
+Announcer::Announcer(QWidget* window) : QWidget(statusLineOf(window)) {
     setGeometry(0, 0, 1, 1);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     hide();

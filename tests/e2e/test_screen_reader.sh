@@ -155,8 +155,8 @@ row_line() {
   echo "$line"
 }
 # The characters Orca spoke from line $1 of its speech on: all of them, and the game's own, without
-# the words Orca adds by itself (the keys it echoes, as "r", and Orca 43's role word before a line
-# of the announcer, "notification"), which a walk of the cells does not have.
+# the words Orca adds by itself (the keys it echoes, as "r", and a role word before a line of the
+# announcer, should one come back), which a walk of the cells does not have. All of them count.
 chars_since() { spoken | tail -n +$(($1 + 1)) | tr -d '\n' | wc -m; }
 game_chars_since() {
   spoken | tail -n +$(($1 + 1)) | grep -vxE '[a-z] ?' | sed 's/^notification //' | tr -d '\n' | wc -m
@@ -202,8 +202,8 @@ walk_own=$(game_chars_since "$walk_from")
 echo "Orca $orca_major: the board by R: $survey_chars characters in $survey_keys keys, $survey_own of the game's own;" \
   "cell by cell: $walk_chars characters in $walk_keys keys, $walk_own of the game's own" \
   "($((100 * survey_chars / walk_chars)) % and $((100 * survey_own / walk_own)) %)"
-[ $((100 * survey_own)) -le $((40 * walk_own)) ] ||
-  fail "reading the board by rows said $survey_own characters of its own, over 40 % of the walk's $walk_own"
+[ $((100 * survey_chars)) -le $((40 * walk_chars)) ] ||
+  fail "reading the board by rows took $survey_chars spoken characters, over 40 % of the walk's $walk_chars"
 
 # Help: its buttons say the page they open, a page is read as it is chosen, Escape closes it.
 # One Tab at a time: Orca drops a focus that a newer one follows at once.
@@ -255,6 +255,12 @@ said_once_since $sheet_opened "Félicitations! Vous Entrez Au Top 10"
 press Up "Ligne 1, colonne 2 : crâne, correct"
 press Right "Ligne 1, colonne 3 : faux"
 press r "Ligne 1 : faux, crâne correct, 4 faux"
+
+# The game's lines come from its status line, which Orca says without a role word before them.
+if spoken | grep -q '^notification'; then
+  spoken | grep '^notification' | head -n 3 >&2
+  fail "Orca said \"notification\" before a line of the game"
+fi
 
 key_to "$MAIN" ctrl+e
 wait_exit 10 || fail "exit status $?"

@@ -17,6 +17,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace vx;
@@ -26,6 +27,7 @@ class AnnouncerTest : public QObject {
     Q_OBJECT
 private slots:
     void eachLineIsHeardOnceAsItIs();
+    void linesComeFromTheWindowsStatusLine();
     void theMainWindowsFocusIsToldAgainAfterASideWindow();
     void aWindowsOwnTextIsHeardOnceAsItOpens_data();
     void aWindowsOwnTextIsHeardOnceAsItOpens();
@@ -66,6 +68,42 @@ void AnnouncerTest::eachLineIsHeardOnceAsItIs() {
         if (h.type == QAccessible::ObjectShow && h.object == said) heard << h.text;
 #endif
     QCOMPARE(heard, lines);
+}
+
+// Orca 43 says "notification" before a notification's line, unless the notification sits in a
+// status bar: a window's announcers all sit in its one status line, shown with the window (a
+// hidden parent would keep the notification from showing). Accessibility is on before they are
+// made, as with a reader running; in a window already shown, and in the game's main window.
+void AnnouncerTest::linesComeFromTheWindowsStatusLine() {
+    test::AccessibleEvents listening;
+    QVERIFY2(QAccessible::isActive(), "the platform has no accessibility to turn on");
+    QWidget window; // shown before its announcers are made, as a side window makes them
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QList<Announcer*> made = {new Announcer(&window), new Announcer(&window)};
+    test::Harness h;
+    h.start();
+    const QList<Announcer*> mains = h.main->findChildren<Announcer*>();
+    QVERIFY2(!mains.isEmpty(), "the main window has no announcer");
+
+    for (const auto& [owner, announcers] : {std::pair<QWidget*, QList<Announcer*>>{&window, made},
+                                            std::pair<QWidget*, QList<Announcer*>>{h.main.get(), mains}}) {
+        QAccessibleInterface* statusLine = nullptr;
+        for (Announcer* a : announcers) {
+            QAccessibleInterface* said = QAccessible::queryAccessibleInterface(a);
+            QVERIFY(said);
+            QCOMPARE(said->role(), QAccessible::Notification);
+            QAccessibleInterface* line = said->parent();
+            QVERIFY(line);
+            QCOMPARE(line->role(), QAccessible::StatusBar);
+            QVERIFY2(!line->state().invisible, "the status line is hidden");
+            QVERIFY(line->parent());
+            QCOMPARE(line->parent()->object(), owner);
+            if (statusLine) QCOMPARE(line->object(), statusLine->object());
+            statusLine = line;
+        }
+    }
 }
 
 // A reader that took the main window for active as the closing key was released hears nothing
