@@ -7,6 +7,7 @@
 #include "logic/files/FileSystem.h"
 #include "logic/files/GridTable.h"
 #include "logic/files/ScoreTable.h"
+#include "ForwardingFileSystem.h"
 
 #include <algorithm>
 #include <chrono>
@@ -20,24 +21,11 @@
 namespace {
 
 // The POSIX calls, but a sync does nothing.
-class NoSync final : public vx::FileSystem {
+class NoSync final : public vx::test::ForwardingFileSystem {
 public:
-    explicit NoSync(vx::FileSystem& real) : real_(real) {}
-    int open(const std::string& p, int f, mode_t m) override { return real_.open(p, f, m); }
-    int close(int fd) override { return real_.close(fd); }
-    int lock(int fd, int op) override { return real_.lock(fd, op); }
-    bool stat(int fd, off_t& l, bool& r) override { return real_.stat(fd, l, r); }
-    ssize_t pread(int fd, void* b, size_t n, off_t at) override { return real_.pread(fd, b, n, at); }
-    ssize_t pwrite(int fd, const void* b, size_t n, off_t at) override { return real_.pwrite(fd, b, n, at); }
-    int truncate(int fd, off_t l) override { return real_.truncate(fd, l); }
-    int allocate(int fd, off_t at, off_t n) override { return real_.allocate(fd, at, n); }
+    using ForwardingFileSystem::ForwardingFileSystem;
     int sync(int) override { return 0; }
     int syncFolder(const std::string&) override { return 0; }
-    int unlink(const std::string& p) override { return real_.unlink(p); }
-    int rename(const std::string& a, const std::string& b) override { return real_.rename(a, b); }
-
-private:
-    vx::FileSystem& real_;
 };
 
 namespace fs = std::filesystem;

@@ -2,8 +2,9 @@
 // (6.8 and later) a line goes out as one, which a reader speaks as it is, with no word before it;
 // before that a reader reads a notification as it shows, so a window's announcer is a small
 // notification that shows again with each line. The announcers sit in the window's status line,
-// whose notifications a reader speaks without the word "notification". A widget marked spokenAsIs is read by its name alone when it takes the focus
-// (without its text, its role's name or a text of its own).
+// whose notifications a reader speaks without the word "notification". A widget marked spokenAsIs
+// is read by its name alone when it takes the focus (without its text, its role's name or a text
+// of its own).
 #pragma once
 
 #include <QString>

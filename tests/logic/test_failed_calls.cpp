@@ -7,6 +7,7 @@
 #include "logic/files/GridTable.h"
 #include "logic/files/ScoreTable.h"
 #include "Files.h"
+#include "ForwardingFileSystem.h"
 #include "Records.h"
 #include "TempDir.h"
 
@@ -21,29 +22,20 @@ using namespace vx::test;
 namespace {
 
 // The POSIX calls, but the n-th write, cut, sync or folder sync (from 1) fails with EIO.
-class FailingDisk final : public FileSystem {
+class FailingDisk final : public ForwardingFileSystem {
 public:
-    FailingDisk(FileSystem& real, int failAt) : real_(real), failAt_(failAt) {}
+    FailingDisk(FileSystem& real, int failAt) : ForwardingFileSystem(real), failAt_(failAt) {}
     int calls() const { return calls_; }
     bool failed() const { return failed_; }
 
-    int open(const std::string& p, int f, mode_t m) override { return real_.open(p, f, m); }
-    int close(int fd) override { return real_.close(fd); }
-    int lock(int fd, int op) override { return real_.lock(fd, op); }
-    bool stat(int fd, off_t& l, bool& r) override { return real_.stat(fd, l, r); }
-    ssize_t pread(int fd, void* b, size_t n, off_t at) override { return real_.pread(fd, b, n, at); }
     ssize_t pwrite(int fd, const void* b, size_t n, off_t at) override {
-        return fails() ? -1 : real_.pwrite(fd, b, n, at);
+        return fails() ? -1 : ForwardingFileSystem::pwrite(fd, b, n, at);
     }
-    int truncate(int fd, off_t l) override { return fails() ? -1 : real_.truncate(fd, l); }
-    int allocate(int fd, off_t at, off_t n) override { return fails() ? EIO : real_.allocate(fd, at, n); }
-    int sync(int fd) override { return fails() ? -1 : real_.sync(fd); }
-    int syncFolder(const std::string& f) override { return fails() ? -1 : real_.syncFolder(f); }
-    int unlink(const std::string& p) override { return real_.unlink(p); }
-    int rename(const std::string& a, const std::string& b) override { return real_.rename(a, b); }
+    int truncate(int fd, off_t l) override { return fails() ? -1 : ForwardingFileSystem::truncate(fd, l); }
+    int sync(int fd) override { return fails() ? -1 : ForwardingFileSystem::sync(fd); }
+    int syncFolder(const std::string& f) override { return fails() ? -1 : ForwardingFileSystem::syncFolder(f); }
 
 private:
-    FileSystem& real_;
     int failAt_;
     int calls_ = 0;
     bool failed_ = false;

@@ -17,14 +17,13 @@ namespace vx::test {
 
 namespace crash {
 
-enum class Kind { Create, Write, Truncate, Allocate, Sync, SyncFolder, Unlink, Rename, Release, Ack };
+enum class Kind { Create, Write, Truncate, Sync, SyncFolder, Unlink, Release, Ack };
 
 struct Event {
     Kind kind;
     int copy = 0;
     int inode = -1;
     std::string path;
-    std::string to;
     off_t at = 0;
     off_t length = 0;
     Bytes bytes;
@@ -54,11 +53,9 @@ std::string describe(const Event& e, const std::map<int, std::string>& inodeName
     case Kind::Create: out << "create " << baseName(e.path); break;
     case Kind::Write: out << "write " << file() << " at " << e.at << ", " << e.bytes.size() << " bytes"; break;
     case Kind::Truncate: out << "truncate " << file() << " to " << e.length; break;
-    case Kind::Allocate: out << "allocate " << file() << " to " << e.length; break;
     case Kind::Sync: out << "sync " << file(); break;
     case Kind::SyncFolder: out << "sync the folder"; break;
     case Kind::Unlink: out << "remove " << baseName(e.path); break;
-    case Kind::Rename: out << "rename " << baseName(e.path) << " to " << baseName(e.to); break;
     case Kind::Release: out << "unlock " << baseName(e.path); break;
     case Kind::Ack: out << "acknowledge " << e.what; break;
     }
@@ -205,16 +202,6 @@ public:
         record(std::move(e));
         return 0;
     }
-    int allocate(int fd, off_t at, off_t bytes) override {
-        Open* o = find(fd);
-        if (!o) return EBADF;
-        Bytes& b = state.inodes[o->inode];
-        if (b.size() < static_cast<size_t>(at + bytes)) b.resize(static_cast<size_t>(at + bytes), 0);
-        Event e = make(Kind::Allocate, copy, o->inode, o->path);
-        e.length = static_cast<off_t>(b.size());
-        record(std::move(e));
-        return 0;
-    }
     int sync(int fd) override {
         Open* o = find(fd);
         if (!o) return fail(EBADF);
@@ -231,16 +218,6 @@ public:
         if (it == state.names.end()) return fail(ENOENT);
         record(make(Kind::Unlink, copy, it->second, path));
         state.names.erase(it);
-        return 0;
-    }
-    int rename(const std::string& from, const std::string& to) override {
-        const auto it = state.names.find(from);
-        if (it == state.names.end()) return fail(ENOENT);
-        Event e = make(Kind::Rename, copy, it->second, from);
-        e.to = to;
-        record(std::move(e));
-        state.names[to] = it->second;
-        state.names.erase(from);
         return 0;
     }
 
@@ -369,31 +346,18 @@ void apply(DiskState& s, const Event& e, size_t option) {
     case Kind::Truncate:
         if (option == 0) s.inodes[e.inode].resize(static_cast<size_t>(e.length), 0);
         break;
-    case Kind::Allocate:
-        if (option == 0 && s.inodes[e.inode].size() < static_cast<size_t>(e.length))
-            s.inodes[e.inode].resize(static_cast<size_t>(e.length), 0);
-        break;
     case Kind::Unlink:
         if (option == 0) {
             const auto it = s.names.find(e.path);
             if (it != s.names.end() && it->second == e.inode) s.names.erase(it);
         }
         break;
-    case Kind::Rename:
-        if (option == 0) {
-            const auto it = s.names.find(e.path);
-            if (it != s.names.end() && it->second == e.inode) {
-                s.names[e.to] = e.inode;
-                s.names.erase(e.path);
-            }
-        }
-        break;
     default: break;
     }
 }
 
-bool isData(Kind k) { return k == Kind::Write || k == Kind::Truncate || k == Kind::Allocate; }
-bool isName(Kind k) { return k == Kind::Create || k == Kind::Unlink || k == Kind::Rename; }
+bool isData(Kind k) { return k == Kind::Write || k == Kind::Truncate; }
+bool isName(Kind k) { return k == Kind::Create || k == Kind::Unlink; }
 
 class Explorer {
 public:

@@ -1,5 +1,5 @@
 // The crash explorer: an in-memory file system under the record layer that logs every create,
-// write, truncate, reservation, sync, folder sync, removal and rename the game makes, and the
+// write, truncate, sync, folder sync and removal the game makes, and the
 // points where the game acknowledges an operation; then, from that log, every state of the disk
 // that a crash at each point may leave, under two models, each checked by the game's own readers.
 //

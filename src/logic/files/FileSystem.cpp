@@ -33,7 +33,6 @@ public:
     ssize_t pread(int fd, void* buf, size_t bytes, off_t at) override { return ::pread(fd, buf, bytes, at); }
     ssize_t pwrite(int fd, const void* buf, size_t bytes, off_t at) override { return ::pwrite(fd, buf, bytes, at); }
     int truncate(int fd, off_t length) override { return ::ftruncate(fd, length); }
-    int allocate(int fd, off_t at, off_t bytes) override { return ::posix_fallocate(fd, at, bytes); }
     int sync(int fd) override {
         int r;
         while ((r = ::fdatasync(fd)) != 0 && errno == EINTR) {
@@ -52,7 +51,6 @@ public:
         return r;
     }
     int unlink(const std::string& path) override { return ::unlink(path.c_str()); }
-    int rename(const std::string& from, const std::string& to) override { return ::rename(from.c_str(), to.c_str()); }
 };
 
 PosixFileSystem posix;

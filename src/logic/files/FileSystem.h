@@ -8,8 +8,7 @@
 
 namespace vx {
 
-// Each call answers as its POSIX namesake does: -1 (or the error number for allocate) with errno
-// set on failure.
+// Each call answers as its POSIX namesake does: -1 with errno set on failure.
 class FileSystem {
 public:
     virtual ~FileSystem() = default;
@@ -23,14 +22,11 @@ public:
     virtual ssize_t pread(int fd, void* buf, size_t bytes, off_t at) = 0;
     virtual ssize_t pwrite(int fd, const void* buf, size_t bytes, off_t at) = 0;
     virtual int truncate(int fd, off_t length) = 0;
-    // posix_fallocate(3): answers 0 or an error number.
-    virtual int allocate(int fd, off_t at, off_t bytes) = 0;
     // fdatasync(2): the file's data and length on the disk.
     virtual int sync(int fd) = 0;
-    // fsync(2) of a folder: the names made, removed or renamed in it on the disk.
+    // fsync(2) of a folder: the names made or removed in it on the disk.
     virtual int syncFolder(const std::string& folder) = 0;
     virtual int unlink(const std::string& path) = 0;
-    virtual int rename(const std::string& from, const std::string& to) = 0;
 };
 
 // The file system every record file uses: the POSIX one unless a test has set another.

@@ -117,11 +117,13 @@ std::string boardLineText(BoardLine line, int number, const std::array<CellShown
     const bool en = lang == Lang::English;
     std::string s = line == BoardLine::Row ? (en ? "Row " : "Ligne ") : (en ? "Column " : "Colonne ");
     s += std::to_string(number) + (en ? ": " : " : ");
+    std::array<std::string, 6> words;
+    for (size_t i = 0; i < cells.size(); ++i) words[i] = cellWord(cells[i].state, cells[i].hidden, lang, scored);
     for (size_t i = 0; i < cells.size();) {
-        const std::string word = cellWord(cells[i].state, cells[i].hidden, lang, scored);
         size_t end = i + 1;
-        while (end < cells.size() && cellWord(cells[end].state, cells[end].hidden, lang, scored) == word) ++end;
-        (s += i ? ", " : "") += cellWord(cells[i].state, cells[i].hidden, lang, scored, static_cast<int>(end - i));
+        while (end < cells.size() && words[end] == words[i]) ++end;
+        (s += i ? ", " : "") += end - i == 1 ? words[i]
+                                             : cellWord(cells[i].state, cells[i].hidden, lang, scored, static_cast<int>(end - i));
         i = end;
     }
     return s;
