@@ -6,7 +6,7 @@
 // Process crash: the log's prefix exactly (what the kernel holds survives the process).
 // Power cut: what was synced is kept; each write since its file's last sync is kept, lost, or
 // kept in part at 512-byte boundaries (every leading and every trailing run of its sectors); each
-// truncate or reservation since is kept or lost; each name made or removed since the folder's
+// truncate since is kept or lost; each name made or removed since the folder's
 // last sync is kept or lost.
 #pragma once
 
